@@ -1,0 +1,32 @@
+# Every third-party dependency, found once and exposed as imported targets.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(BZip2 REQUIRED)
+find_package(pugixml REQUIRED)
+pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET luajit)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
+
+# lua-cjson is linked statically into the host.
+find_library(LUA_CJSON_STATIC NAMES liblua5.1-cjson.a REQUIRED)
+add_library(halcyra_dep_cjson INTERFACE)
+target_link_libraries(halcyra_dep_cjson INTERFACE ${LUA_CJSON_STATIC} PkgConfig::LUAJIT)
+
+# Header-only libraries, included as system headers so their warnings stay theirs.
+add_library(halcyra_dep_asio INTERFACE)
+target_compile_definitions(halcyra_dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_link_libraries(halcyra_dep_asio INTERFACE Threads::Threads)
+add_library(halcyra_dep_stb INTERFACE)
+target_include_directories(halcyra_dep_stb SYSTEM INTERFACE /usr/include/stb)
+
+if(HALCYRA_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(HALCYRA_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
