@@ -1,0 +1,126 @@
+#include "foundation/streaming_assets_package.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+namespace Halcyra {
+
+namespace {
+
+constexpr size_t kChunkSize = 64 * 1024;
+
+// Content steers no path: physical names from the index stay inside the package folder.
+bool IsSafeRelativeName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  if (name.find('\0') != std::string::npos) return false;
+  if (name.size() >= 2 && name[1] == ':') return false;
+  size_t start = 0;
+  while (true) {
+    size_t slash = name.find('/', start);
+    if (name.compare(start, slash == std::string::npos ? std::string::npos : slash - start, "..") == 0) return false;
+    if (slash == std::string::npos) return true;
+    start = slash + 1;
+  }
+}
+
+bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  std::filesystem::path real_file = std::filesystem::weakly_canonical(file);
+  std::filesystem::path real_folder = std::filesystem::weakly_canonical(folder);
+  auto [folder_end, file_at] = std::mismatch(real_folder.begin(), real_folder.end(), real_file.begin(), real_file.end());
+  return folder_end == real_folder.end();
+}
+
+}  // namespace
+
+StreamingAssetsPackage::StreamingAssetsPackage(std::string root, StreamingAssets::Data data)
+    : root_(std::move(root)), data_(std::move(data)) {}
+
+StreamingAssetsPackage StreamingAssetsPackage::Open(const std::string& root) {
+  std::filesystem::path index = std::filesystem::path(root) / StreamingAssets::kIndexFileName;
+  return StreamingAssetsPackage(root, StreamingAssets::Data::Parse(DecodeAscii(ReadPacked(index, 0))));
+}
+
+std::vector<uint8_t> StreamingAssetsPackage::ReadPacked(const std::filesystem::path& file, int32_t offset) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file)) throw std::runtime_error("cannot open packed file " + file.string());
+  std::array<char, kChunkSize> chunk;
+  int64_t to_skip = offset;
+  while (to_skip > 0 && in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(std::min<int64_t>(to_skip, kChunkSize)));
+    to_skip -= in.gcount();
+  }
+  if (in.bad()) throw std::runtime_error("cannot read packed file " + file.string());
+  if (to_skip > 0) {
+    throw std::runtime_error("packed file " + file.string() + " is shorter than its " + std::to_string(offset) +
+                             " leading bytes");
+  }
+  std::vector<uint8_t> content;
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    content.insert(content.end(), chunk.data(), chunk.data() + in.gcount());
+  }
+  if (in.bad()) throw std::runtime_error("cannot read packed file " + file.string());
+  return content;
+}
+
+std::string StreamingAssetsPackage::Normalise(std::string_view path) {
+  std::string normalised(path);
+  std::replace(normalised.begin(), normalised.end(), '\\', '/');
+  return normalised;
+}
+
+std::string StreamingAssetsPackage::DecodeAscii(const std::vector<uint8_t>& bytes) {
+  std::string text(bytes.size(), '?');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] < 128) text[i] = static_cast<char>(bytes[i]);
+  }
+  return text;
+}
+
+const std::string* StreamingAssetsPackage::PhysicalName(const std::string& logical_path) const {
+  const std::string* mapped = data_.Find(logical_path);
+  if (mapped == nullptr) return nullptr;
+  return data_.usePathMap ? mapped : &logical_path;
+}
+
+std::filesystem::path StreamingAssetsPackage::CheckedFile(const std::string& physical_name) const {
+  std::filesystem::path file = std::filesystem::path(root_) / physical_name;
+  if (!IsSafeRelativeName(physical_name) || !IsInside(file, root_)) {
+    throw std::runtime_error("packed file name leaves the package folder: " + physical_name);
+  }
+  return file;
+}
+
+bool StreamingAssetsPackage::Existed(std::string_view file_path) const {
+  return data_.Find(Normalise(file_path)) != nullptr;
+}
+
+std::string StreamingAssetsPackage::ReadAllText(std::string_view file_path) const {
+  std::optional<std::vector<uint8_t>> bytes = ReadAllBytes(file_path);
+  return bytes ? DecodeAscii(*bytes) : std::string();
+}
+
+std::optional<std::vector<uint8_t>> StreamingAssetsPackage::ReadAllBytes(std::string_view file_path) const {
+  std::string logical_path = Normalise(file_path);
+  const std::string* physical_name = PhysicalName(logical_path);
+  if (physical_name == nullptr) return std::nullopt;
+  return ReadPacked(CheckedFile(*physical_name), data_.byteOffset);
+}
+
+std::string StreamingAssetsPackage::GetPhysicPath(std::string_view file_path) const {
+  std::string logical_path = Normalise(file_path);
+  const std::string* physical_name = PhysicalName(logical_path);
+  return physical_name == nullptr ? std::string() : root_ + "/" + *physical_name;
+}
+
+std::string StreamingAssetsPackage::FindFileStartWith(std::string_view file_prefix) const {
+  std::string prefix = Normalise(file_prefix);
+  for (const StreamingAssets::Data::Entry& entry : data_.Entries()) {
+    if (entry.first.starts_with(prefix)) return entry.first;
+  }
+  return std::string();
+}
+
+}  // namespace Halcyra
