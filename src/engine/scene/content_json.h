@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Parses a content file's JSON text. A syntax error throws ContentError with the source name and the
+// line and column of the fault ("ui/login.scene: line 3, column 7: ...").
+nlohmann::json ParseContentJson(std::string_view text, const std::string& source_name);
+
+// Line and column (both from 1) of a byte offset in a text.
+struct TextPosition {
+  size_t line = 1;
+  size_t column = 1;
+};
+TextPosition PositionOfOffset(std::string_view text, size_t offset);
+
+}  // namespace engine
