@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "base/ordered_map.h"
+
+namespace Halcyra {
+
+// A hash map that scene and template data store as two parallel lists, `_keys` and `_values`. Before
+// storing, the map is written out into the lists in its enumeration order (the order keys were added);
+// after loading, the map is rebuilt from them pair by pair and the lists are emptied, so between a load
+// and the next store the data lives only in the map.
+template <typename TKey, typename TValue>
+class SerializableDictionary : public base::OrderedMap<TKey, TValue> {
+ public:
+  using Map = base::OrderedMap<TKey, TValue>;
+
+  bool TryGetValue(const TKey& key, TValue& value) const {
+    const TValue* found = Map::TryGet(key);
+    if (found == nullptr) return false;
+    value = *found;
+    return true;
+  }
+
+  void OnBeforeSerialize() {
+    _keys.clear();
+    _values.clear();
+    _keys.reserve(Map::size());
+    _values.reserve(Map::size());
+    for (const auto& [key, value] : *this) {
+      _keys.push_back(key);
+      _values.push_back(value);
+    }
+  }
+
+  // Pairs past the shorter list are ignored. A key that occurs twice stops the rebuild there with
+  // std::invalid_argument: the pairs before it stay in the map and both lists stay as loaded.
+  void OnAfterDeserialize() {
+    Map::Clear();
+    size_t pairs = std::min(_keys.size(), _values.size());
+    for (size_t i = 0; i < pairs; ++i) {
+      if (!Map::TryEmplace(_keys[i], _values[i]).second) {
+        throw std::invalid_argument("An item with the same key has already been added.");
+      }
+    }
+    _keys.clear();
+    _values.clear();
+  }
+
+  std::vector<TKey> _keys;
+  std::vector<TValue> _values;
+};
+
+}  // namespace Halcyra
+
+namespace Vitrel {
+
+// The render-quality layer's own copy of the framework dictionary, alike in every respect.
+template <typename TKey, typename TValue>
+class SerializableDictionary : public Halcyra::SerializableDictionary<TKey, TValue> {};
+
+}  // namespace Vitrel
