@@ -21,6 +21,10 @@ target_link_libraries(halcyra_dep_cjson INTERFACE ${LUA_CJSON_STATIC} PkgConfig:
 add_library(halcyra_dep_asio INTERFACE)
 target_compile_definitions(halcyra_dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(halcyra_dep_asio INTERFACE Threads::Threads)
+# Asio's fences are sound; g++ only warns that ThreadSanitizer cannot model them.
+if(HALCYRA_SANITIZE MATCHES "thread")
+  target_compile_options(halcyra_dep_asio INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+endif()
 add_library(halcyra_dep_stb INTERFACE)
 target_include_directories(halcyra_dep_stb SYSTEM INTERFACE /usr/include/stb)
 
