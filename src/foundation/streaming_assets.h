@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
+
+#include "base/ordered_map.h"
 
 namespace Halcyra {
 
@@ -19,10 +19,7 @@ class StreamingAssets {
 
   // The packed-file index: which logical paths may be served, where each one lives, and how many
   // leading bytes every packed file carries.
-  class Data {
-   public:
-    using Entry = std::pair<std::string, std::string>;  // logical path, physical name
-
+  struct Data {
     // Parses the index JSON; an empty text is an index that lists nothing. Absent members keep their
     // defaults (no map, offset 0, no entries). Throws std::runtime_error on bad JSON, a member of the
     // wrong type, a negative offset or a logical path listed twice.
@@ -30,18 +27,10 @@ class StreamingAssets {
     // The index JSON, with the two path arrays filled from the map in index order.
     std::string ToJson() const;
 
-    // Adds one entry at the end; throws std::invalid_argument when the logical path is listed already.
-    void Add(std::string logical_path, std::string physical_name);
-    // The physical name of a listed logical path, or nullptr.
-    const std::string* Find(std::string_view logical_path) const;
-    const std::vector<Entry>& Entries() const { return entries_; }
-
     bool usePathMap = false;
     int32_t byteOffset = 0;
-
-   private:
-    std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> positions_;
+    // Logical path to physical name, in index order; lists every servable file in both modes.
+    base::OrderedMap<std::string, std::string> pathMap;
   };
 
   static int32_t FileByteOffset();

@@ -45,10 +45,8 @@ StreamingAssets::Data StreamingAssets::Data::Parse(std::string_view json_text) {
   std::vector<std::string> keys = ReadTexts(index, "_pathMapKeys");
   std::vector<std::string> values = ReadTexts(index, "_pathMapValues");
   for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
-    try {
-      data.Add(std::move(keys[i]), std::move(values[i]));
-    } catch (const std::invalid_argument& duplicate) {
-      throw std::runtime_error(std::string("StreamAssetsFile.txt: ") + duplicate.what());
+    if (!data.pathMap.TryEmplace(keys[i], std::move(values[i])).second) {
+      throw std::runtime_error("StreamAssetsFile.txt: logical path listed twice: " + keys[i]);
     }
   }
   return data;
@@ -57,24 +55,13 @@ StreamingAssets::Data StreamingAssets::Data::Parse(std::string_view json_text) {
 std::string StreamingAssets::Data::ToJson() const {
   nlohmann::json keys = nlohmann::json::array();
   nlohmann::json values = nlohmann::json::array();
-  for (const Entry& entry : entries_) {
+  for (const auto& entry : pathMap) {
     keys.push_back(entry.first);
     values.push_back(entry.second);
   }
   nlohmann::json index = {{"usePathMap", usePathMap}, {"byteOffset", byteOffset},
                           {"_pathMapKeys", keys}, {"_pathMapValues", values}};
   return index.dump(1, '\t');
-}
-
-void StreamingAssets::Data::Add(std::string logical_path, std::string physical_name) {
-  if (positions_.count(logical_path)) throw std::invalid_argument("logical path listed twice: " + logical_path);
-  positions_.emplace(logical_path, entries_.size());
-  entries_.emplace_back(std::move(logical_path), std::move(physical_name));
-}
-
-const std::string* StreamingAssets::Data::Find(std::string_view logical_path) const {
-  auto found = positions_.find(std::string(logical_path));
-  return found == positions_.end() ? nullptr : &entries_[found->second].second;
 }
 
 }  // namespace Halcyra

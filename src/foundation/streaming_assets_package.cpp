@@ -5,32 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "base/safe_path.h"
+
 namespace Halcyra {
 
 namespace {
 
 constexpr size_t kChunkSize = 64 * 1024;
-
-// Content steers no path: physical names from the index stay inside the package folder.
-bool IsSafeRelativeName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-  if (name.find('\0') != std::string::npos) return false;
-  if (name.size() >= 2 && name[1] == ':') return false;
-  size_t start = 0;
-  while (true) {
-    size_t slash = name.find('/', start);
-    if (name.compare(start, slash == std::string::npos ? std::string::npos : slash - start, "..") == 0) return false;
-    if (slash == std::string::npos) return true;
-    start = slash + 1;
-  }
-}
-
-bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
-  std::filesystem::path real_file = std::filesystem::weakly_canonical(file);
-  std::filesystem::path real_folder = std::filesystem::weakly_canonical(folder);
-  auto [folder_end, file_at] = std::mismatch(real_folder.begin(), real_folder.end(), real_file.begin(), real_file.end());
-  return folder_end == real_folder.end();
-}
 
 }  // namespace
 
@@ -80,21 +61,19 @@ std::string StreamingAssetsPackage::DecodeAscii(const std::vector<uint8_t>& byte
 }
 
 const std::string* StreamingAssetsPackage::PhysicalName(const std::string& logical_path) const {
-  const std::string* mapped = data_.Find(logical_path);
+  const std::string* mapped = data_.pathMap.TryGet(logical_path);
   if (mapped == nullptr) return nullptr;
   return data_.usePathMap ? mapped : &logical_path;
 }
 
 std::filesystem::path StreamingAssetsPackage::CheckedFile(const std::string& physical_name) const {
-  std::filesystem::path file = std::filesystem::path(root_) / physical_name;
-  if (!IsSafeRelativeName(physical_name) || !IsInside(file, root_)) {
-    throw std::runtime_error("packed file name leaves the package folder: " + physical_name);
-  }
-  return file;
+  std::optional<std::filesystem::path> file = base::SafeJoin(root_, physical_name);
+  if (!file) throw std::runtime_error("packed file name is not a safe path inside the package: " + physical_name);
+  return *file;
 }
 
 bool StreamingAssetsPackage::Existed(std::string_view file_path) const {
-  return data_.Find(Normalise(file_path)) != nullptr;
+  return data_.pathMap.Contains(Normalise(file_path));
 }
 
 std::string StreamingAssetsPackage::ReadAllText(std::string_view file_path) const {
@@ -117,7 +96,7 @@ std::string StreamingAssetsPackage::GetPhysicPath(std::string_view file_path) co
 
 std::string StreamingAssetsPackage::FindFileStartWith(std::string_view file_prefix) const {
   std::string prefix = Normalise(file_prefix);
-  for (const StreamingAssets::Data::Entry& entry : data_.Entries()) {
+  for (const auto& entry : data_.pathMap) {
     if (entry.first.starts_with(prefix)) return entry.first;
   }
   return std::string();

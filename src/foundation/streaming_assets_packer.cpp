@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "foundation/streaming_assets.h"
 #include "foundation/streaming_assets_package.h"
 
@@ -17,23 +18,12 @@ bool IsAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
-// Writes a temporary file beside the target, then renames it over the target.
-void WriteAtomically(const std::filesystem::path& target, const std::string& leading, const std::vector<uint8_t>& bytes) {
+void WritePackedFile(const std::filesystem::path& target, int32_t byte_offset, const std::vector<uint8_t>& bytes) {
   std::filesystem::create_directories(target.parent_path());
-  std::filesystem::path temporary = target;
-  temporary += ".packing";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(leading.data(), static_cast<std::streamsize>(leading.size()));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporary);
-      throw std::runtime_error("cannot write " + target.string());
-    }
-  }
-  std::filesystem::rename(temporary, target);
+  base::AtomicFileWriter writer(target);
+  writer.Write(std::string(static_cast<size_t>(byte_offset), '\0'));
+  writer.Write(bytes);
+  writer.Commit();
 }
 
 std::vector<std::string> ListFiles(const std::filesystem::path& folder) {
@@ -66,18 +56,16 @@ void StreamingAssetsPacker::Pack(const std::filesystem::path& folder, const Opti
   StreamingAssets::Data index;
   index.usePathMap = options.usePathMap;
   index.byteOffset = options.byteOffset;
-  const std::string leading(static_cast<size_t>(options.byteOffset), '\0');
   for (size_t i = 0; i < logical_paths.size(); ++i) {
     const std::string& logical = logical_paths[i];
     std::string physical = options.usePathMap ? std::string(kMappedFolder) + "/" + std::to_string(i) : logical;
     if (options.byteOffset > 0 || physical != logical) {
-      WriteAtomically(folder / physical, leading, StreamingAssetsPackage::ReadPacked(folder / logical, 0));
+      WritePackedFile(folder / physical, options.byteOffset, StreamingAssetsPackage::ReadPacked(folder / logical, 0));
       if (physical != logical) std::filesystem::remove(folder / logical);
     }
-    index.Add(logical, std::move(physical));
+    index.pathMap.TryEmplace(logical, std::move(physical));
   }
-  std::string json = index.ToJson();
-  WriteAtomically(folder / StreamingAssets::kIndexFileName, "", std::vector<uint8_t>(json.begin(), json.end()));
+  base::WriteFileAtomically(folder / StreamingAssets::kIndexFileName, index.ToJson());
 }
 
 }  // namespace Halcyra

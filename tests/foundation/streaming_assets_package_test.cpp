@@ -31,8 +31,8 @@ TEST_P(PackedPackage, ServesEveryFileAfterItsLeadingBytes) {
   StreamingAssetsPackage reader = StreamingAssetsPackage::Open(package.path().string());
   EXPECT_EQ(reader.Index().byteOffset, GetParam().byteOffset);
   EXPECT_EQ(reader.Index().usePathMap, GetParam().usePathMap);
-  ASSERT_EQ(reader.Index().Entries().size(), 3u);
-  EXPECT_EQ(reader.Index().Entries()[0].first, "AssetBundle/version.txt") << "entries in path order";
+  ASSERT_EQ(reader.Index().pathMap.size(), 3u);
+  EXPECT_EQ(reader.Index().pathMap.begin()->first, "AssetBundle/version.txt") << "entries in path order";
   EXPECT_EQ(reader.ReadAllBytes("HalcyraDeploy\\agent\\logo.png"), Bytes(hundred));
   EXPECT_EQ(reader.ReadAllText("AssetBundle\\version.txt"), "1.0.3");
   EXPECT_TRUE(reader.Existed("ObbConfig.txt"));
@@ -106,7 +106,7 @@ TEST(StreamingAssetsPackage, IndexTextRules) {
     if (c.entries == std::string::npos) {
       EXPECT_THROW(StreamingAssetsPackage::Open(package.path().string()), std::runtime_error) << c.text;
     } else {
-      EXPECT_EQ(StreamingAssetsPackage::Open(package.path().string()).Index().Entries().size(), c.entries) << c.text;
+      EXPECT_EQ(StreamingAssetsPackage::Open(package.path().string()).Index().pathMap.size(), c.entries) << c.text;
     }
   }
   TempDir empty;
