@@ -1,0 +1,75 @@
+#include "foundation/frame_event_list.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Halcyra::FrameEventList;
+
+struct Recorder {
+  std::string calls;
+  void A() { calls += "a"; }
+  void B() { calls += "b"; }
+};
+
+void Ignore(std::exception_ptr) {}
+
+TEST(FrameEventList, RemovesTheLastSubscriptionOfTheSameObjectAndMethod) {
+  Recorder first, second;
+  FrameEventList list;
+  list.Add(&first, &Recorder::A);
+  list.Add(&second, &Recorder::A);
+  list.Add(&first, &Recorder::A);
+  list.Add(&first, &Recorder::B);
+  EXPECT_FALSE(list.Remove(&second, &Recorder::B));
+  EXPECT_TRUE(list.Remove(&first, &Recorder::A));
+  list.Run(Ignore);
+  EXPECT_EQ(first.calls, "ab");
+  EXPECT_EQ(second.calls, "a");
+  EXPECT_EQ(list.Count(), 3u);
+}
+
+TEST(FrameEventList, ARunCallsTheHandlersSubscribedWhenItBegan) {
+  FrameEventList list;
+  std::string calls;
+  FrameEventList::Subscription late, removed_by_first;
+  FrameEventList::Subscription self;
+  list.Add([&] {
+    calls += "1";
+    list.Remove(removed_by_first);
+    late = list.Add([&] { calls += "L"; });
+  });
+  self = list.Add([&] {
+    calls += "2";
+    list.Remove(self);
+  });
+  removed_by_first = list.Add([&] { calls += "3"; });
+  list.Run(Ignore);
+  EXPECT_EQ(calls, "123") << "a handler removed during the run is still called in it; an added one is not";
+  calls.clear();
+  list.Run(Ignore);
+  EXPECT_EQ(calls, "1L") << "removed ones are gone at the next run";
+  EXPECT_FALSE(list.Remove(self));
+}
+
+TEST(FrameEventList, AFailingHandlerIsReportedAndTheOthersStillRun) {
+  FrameEventList list;
+  std::string calls, failures;
+  list.Add([&] { calls += "1"; });
+  list.Add([] { throw std::runtime_error("broken"); });
+  list.Add([&] { calls += "3"; });
+  list.Run([&](std::exception_ptr failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      failures += error.what();
+    }
+  });
+  EXPECT_EQ(calls, "13");
+  EXPECT_EQ(failures, "broken");
+}
+
+}  // namespace
