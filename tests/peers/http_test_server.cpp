@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <asio.hpp>
+#include <asio/ssl.hpp>
 #include <cctype>
 #include <istream>
 #include <sstream>
@@ -102,6 +103,7 @@ RangeAnswer ParseRange(const std::string& header, size_t size, ByteRange& range)
 struct HttpTestServer::Impl {
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor{io};
+  std::optional<asio::ssl::context> tls;
   std::thread thread;
 
   mutable std::mutex mutex;
@@ -122,13 +124,22 @@ struct HttpTestServer::Impl {
 
 namespace {
 
-class Connection : public std::enable_shared_from_this<Connection> {
+// One connection over a plain socket or a TLS stream.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
-  Connection(asio::ip::tcp::socket socket, HttpTestServer::Impl& server)
-      : socket_(std::move(socket)), timer_(socket_.get_executor()), server_(server) {}
+  Connection(Stream stream, HttpTestServer::Impl& server)
+      : socket_(std::move(stream)), timer_(socket_.get_executor()), server_(server) {}
+
+  void Handshake() {
+    auto self = this->shared_from_this();
+    socket_.async_handshake(asio::ssl::stream_base::server, [self](std::error_code error) {
+      if (!error) self->Start();
+    });
+  }
 
   void Start() {
-    auto self = shared_from_this();
+    auto self = this->shared_from_this();
     asio::async_read_until(socket_, buffer_, "\r\n\r\n", [self](std::error_code error, size_t header_bytes) {
       if (!error) self->OnHeaders(header_bytes);
     });
@@ -152,7 +163,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     std::string length = request_.Header("content-length");
     size_t body_size = length.empty() ? 0 : std::stoull(length);
     if (Lower(request_.Header("expect")) == "100-continue") {
-      auto self = shared_from_this();
+      auto self = this->shared_from_this();
       auto reply = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
       asio::async_write(socket_, asio::buffer(*reply), [self, reply, body_size](std::error_code error, size_t) {
         if (!error) self->ReadBody(body_size);
@@ -164,7 +175,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void ReadBody(size_t body_size) {
     size_t buffered = std::min(buffer_.size(), body_size);
-    auto self = shared_from_this();
+    auto self = this->shared_from_this();
     asio::async_read(socket_, buffer_, asio::transfer_exactly(body_size - buffered),
                      [self, body_size](std::error_code error, size_t) {
                        if (error) return;
@@ -183,7 +194,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return;
     }
     timer_.expires_after(route_.delay);
-    auto self = shared_from_this();
+    auto self = this->shared_from_this();
     timer_.async_wait([self](std::error_code error) {
       if (!error) self->Respond();
     });
@@ -225,7 +236,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (route_.close_after_bytes) body_bytes = std::min(body_bytes, *route_.close_after_bytes);
     reply_ = head.str() + content.substr(0, body_bytes);
 
-    auto self = shared_from_this();
+    auto self = this->shared_from_this();
     asio::async_write(socket_, asio::buffer(reply_), [self](std::error_code error, size_t) {
       if (error) return;
       if (self->route_.stall_after_bytes) {
@@ -233,20 +244,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
         return;
       }
       std::error_code ignored;
-      self->socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-      self->socket_.close(ignored);
+      self->socket_.lowest_layer().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+      self->socket_.lowest_layer().close(ignored);
     });
   }
 
   // A stalled answer keeps the connection open until the client gives up or the server stops.
   void WaitForPeerToClose() {
-    auto self = shared_from_this();
+    auto self = this->shared_from_this();
     socket_.async_read_some(asio::buffer(drain_), [self](std::error_code error, size_t) {
       if (!error) self->WaitForPeerToClose();
     });
   }
 
-  asio::ip::tcp::socket socket_;
+  Stream socket_;
   asio::steady_timer timer_;
   HttpTestServer::Impl& server_;
   asio::streambuf buffer_;
@@ -261,12 +272,27 @@ class Connection : public std::enable_shared_from_this<Connection> {
 void HttpTestServer::Impl::Accept() {
   acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;
-    std::make_shared<Connection>(std::move(socket), *this)->Start();
+    if (tls) {
+      using TlsStream = asio::ssl::stream<asio::ip::tcp::socket>;
+      std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls), *this)->Handshake();
+    } else {
+      std::make_shared<Connection<asio::ip::tcp::socket>>(std::move(socket), *this)->Start();
+    }
     Accept();
   });
 }
 
-HttpTestServer::HttpTestServer() : impl_(std::make_shared<Impl>()) {
+HttpTestServer::HttpTestServer() : HttpTestServer(std::nullopt) {}
+
+HttpTestServer::HttpTestServer(const TestCertificates& certificates) : HttpTestServer(std::optional(certificates)) {}
+
+HttpTestServer::HttpTestServer(const std::optional<TestCertificates>& certificates) : impl_(std::make_shared<Impl>()) {
+  if (certificates) {
+    impl_->tls.emplace(asio::ssl::context::tls_server);
+    impl_->tls->use_certificate_chain_file(certificates->server_certificate.string());
+    impl_->tls->use_private_key_file(certificates->server_key.string(), asio::ssl::context::pem);
+    scheme_ = "https";
+  }
   asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
   impl_->acceptor.open(endpoint.protocol());
   impl_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
@@ -283,7 +309,7 @@ HttpTestServer::~HttpTestServer() {
 }
 
 std::string HttpTestServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void HttpTestServer::Route(const std::string& path, HttpRoute route) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "peers/test_certificates.h"
+
 namespace testing_peers {
 
 // What the server answers on one path. Everything not set answers as a plain 200 with the body.
@@ -44,16 +46,17 @@ struct RecordedRequest {
 
 // An HTTP/1.1 server on 127.0.0.1 with an ephemeral port, answering from scripted routes on a thread of
 // its own and recording every request it reads. One request per connection ("Connection: close").
-// Unscripted paths answer 404.
+// Unscripted paths answer 404. Given certificates it speaks HTTPS only.
 class HttpTestServer {
  public:
   HttpTestServer();
+  explicit HttpTestServer(const TestCertificates& certificates);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
   uint16_t port() const { return port_; }
-  // "http://127.0.0.1:<port>" followed by the path.
+  // "http://127.0.0.1:<port>" (or https) followed by the path.
   std::string Url(const std::string& path) const;
 
   void Route(const std::string& path, HttpRoute route);
@@ -64,8 +67,11 @@ class HttpTestServer {
   struct Impl;
 
  private:
+  explicit HttpTestServer(const std::optional<TestCertificates>& certificates);
+
   std::shared_ptr<Impl> impl_;
   uint16_t port_ = 0;
+  std::string scheme_ = "http";
 };
 
 }  // namespace testing_peers
