@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/composite_format.h"
+#include "engine/core/application.h"
 
 namespace Halcyra {
 
@@ -14,6 +15,8 @@ LogFile::LogFile(const std::filesystem::path& path) : path_(path) {
     throw std::system_error(errno, std::generic_category(), "cannot create the log file " + path.string());
   }
 }
+
+LogFile::LogFile() : LogFile(DefaultPath(DiagnosisBase())) {}
 
 LogFile::~LogFile() { std::fclose(file_); }
 
@@ -30,6 +33,20 @@ std::filesystem::path LogFile::DefaultPath(const std::filesystem::path& base) {
   std::filesystem::path folder = std::filesystem::absolute(base) / "Log";
   std::filesystem::create_directories(folder);
   return folder / "DiagnosisLog.txt";
+}
+
+std::filesystem::path LogFile::DiagnosisBase() {
+  using engine::Application;
+  using engine::RuntimePlatform;
+  switch (Application::platform()) {
+    case RuntimePlatform::WindowsPlayer:
+      return Application::dataPath();
+    case RuntimePlatform::WindowsEditor:
+    case RuntimePlatform::OSXEditor:
+      return Application::dataPath() + "/..";
+    default:
+      return Application::persistentDataPath();
+  }
 }
 
 std::string LogFile::FormatLine(const LogItem& item) {

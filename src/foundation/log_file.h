@@ -14,6 +14,8 @@ namespace Halcyra {
 // cannot be written throws from AppendLog.
 class LogFile : public ILogAppender {
  public:
+  // The diagnosis log at its default place: DefaultPath(DiagnosisBase()).
+  LogFile();
   explicit LogFile(const std::filesystem::path& path);
   ~LogFile() override;
   LogFile(const LogFile&) = delete;
@@ -25,6 +27,9 @@ class LogFile : public ILogAppender {
   // every platform the host reports, so the log never lands in a "/Log" at the file-system root; an
   // empty base is refused with std::invalid_argument.
   static std::filesystem::path DefaultPath(const std::filesystem::path& base);
+  // The base folder by platform: the data folder on the desktop player, the data folder's parent in
+  // the editors, the persistent data folder on devices and everywhere else.
+  static std::filesystem::path DiagnosisBase();
 
   static std::string FormatLine(const LogItem& item);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/host_config.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,6 +105,18 @@ TEST_F(LoggerTest, DefaultPlaceIsUnderTheBaseFolderNeverTheRoot) {
   EXPECT_EQ(path, dir / "persistent/Log/DiagnosisLog.txt");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "persistent/Log"));
   EXPECT_THROW(Halcyra::LogFile::DefaultPath(""), std::invalid_argument);
+}
+
+TEST_F(LoggerTest, TheDiagnosisLogLivesUnderPersistentData) {
+  testing_support::TempDir dir;
+  base::HostConfig::Current().SetJson("application.persistentDataPath", dir.path().string());
+  {
+    Halcyra::LogFile log;
+    log.AppendLog(LogItem{"Scheduler", LogSeverity::Error, std::chrono::system_clock::now(), "boom"});
+  }
+  base::HostConfig::Current().Clear();
+  std::string text = testing_support::TempDir::Read(dir / "Log/DiagnosisLog.txt");
+  EXPECT_NE(text.find("[Error][Scheduler]["), std::string::npos) << text;
 }
 
 }  // namespace
