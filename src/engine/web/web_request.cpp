@@ -46,6 +46,12 @@ std::shared_ptr<WebRequest> WebRequest::GetToFile(std::string url, std::filesyst
   return std::make_shared<WebRequest>(std::move(spec));
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetStreamed(std::string url, size_t buffer_bytes) {
+  WebTransferSpec spec = Spec(std::move(url), "GET");
+  spec.stream_buffer_bytes = std::max<size_t>(buffer_bytes, 1);
+  return std::make_shared<WebRequest>(std::move(spec));
+}
+
 std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
   return std::make_shared<WebRequest>(Spec(std::move(url), "HEAD"));
 }
@@ -142,6 +148,14 @@ WebHeaders WebRequest::ResponseHeaders() const { return State().headers; }
 const std::string& WebRequest::Body() const {
   static const std::string kNone;
   return transfer_ != nullptr ? transfer_->Body() : kNone;
+}
+
+std::string WebRequest::ReadBody(size_t max_bytes) {
+  if (transfer_ == nullptr || !spec_.stream_buffer_bytes) return {};
+  bool resume = false;
+  std::string bytes = transfer_->ReadStream(max_bytes, resume);
+  if (resume) worker_->Resume(transfer_);
+  return bytes;
 }
 
 }  // namespace engine

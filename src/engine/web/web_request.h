@@ -29,6 +29,9 @@ class WebRequest {
   // The response body goes into the file, created or replaced at the first byte received; a request
   // that fails before the answer's body leaves the file as it was.
   static std::shared_ptr<WebRequest> GetToFile(std::string url, std::filesystem::path file);
+  // The response body is taken piece by piece with ReadBody while it arrives; the transfer waits while
+  // buffer_bytes wait unread.
+  static std::shared_ptr<WebRequest> GetStreamed(std::string url, size_t buffer_bytes = 4 << 20);
   static std::shared_ptr<WebRequest> Head(std::string url);
   static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
   static std::shared_ptr<WebRequest> PostMultipart(std::string url, const std::vector<MultipartSection>& sections);
@@ -65,8 +68,11 @@ class WebRequest {
   // The last value of the header in the final response (names compare without case); empty when absent.
   std::string GetResponseHeader(std::string_view name) const;
   WebHeaders ResponseHeaders() const;
-  // The body received into memory; empty until done, and for requests into a file.
+  // The body received into memory; empty until done, and for requests into a file or streamed.
   const std::string& Body() const;
+  // A streamed request's next body bytes received so far, at most max_bytes. Empty while nothing waits;
+  // an empty read after IsDone() was seen true means the whole body has been read.
+  std::string ReadBody(size_t max_bytes);
 
  private:
   WebTransferState State() const;

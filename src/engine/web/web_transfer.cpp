@@ -18,6 +18,33 @@ const std::string& WebTransfer::Body() const {
   return state_.done ? body_ : kNone;
 }
 
+std::string WebTransfer::ReadStream(size_t max_bytes, bool& resume) {
+  std::lock_guard lock(mutex_);
+  std::string taken = stream_.substr(stream_read_, max_bytes);
+  stream_read_ += taken.size();
+  if (stream_read_ == stream_.size()) {
+    stream_.clear();
+    stream_read_ = 0;
+  }
+  resume = stream_paused_ && stream_.size() - stream_read_ < *spec_.stream_buffer_bytes;
+  if (resume) stream_paused_ = false;
+  return taken;
+}
+
+bool WebTransfer::AppendStream(const char* data, size_t size) {
+  std::lock_guard lock(mutex_);
+  if (stream_.size() - stream_read_ >= *spec_.stream_buffer_bytes) {
+    stream_paused_ = true;
+    return false;
+  }
+  if (stream_read_ > 0) {
+    stream_.erase(0, stream_read_);
+    stream_read_ = 0;
+  }
+  stream_.append(data, size);
+  return true;
+}
+
 void WebTransfer::PublishProgress(uint64_t downloaded, uint64_t expected_download, uint64_t uploaded,
                                   uint64_t upload) {
   std::lock_guard lock(mutex_);

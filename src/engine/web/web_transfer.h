@@ -19,6 +19,9 @@ struct WebTransferSpec {
   std::string upload;          // the request body of POST and PUT
   std::string content_type;    // of the request body
   std::optional<std::filesystem::path> file;  // the response body goes here instead of into memory
+  // The response body is read piece by piece while it arrives; the transfer pauses while this many
+  // bytes wait unread.
+  std::optional<size_t> stream_buffer_bytes;
   std::optional<int64_t> range_first;         // "Range: bytes=first-last"
   std::optional<int64_t> range_last;
   // Read from the host settings on the main thread when the request is sent.
@@ -58,7 +61,13 @@ class WebTransfer {
   // The in-memory body; empty until the transfer is done.
   const std::string& Body() const;
 
+  // Takes up to max_bytes of the streamed body received so far. Sets resume when the worker paused the
+  // transfer for a full buffer and the buffer now has room again.
+  std::string ReadStream(size_t max_bytes, bool& resume);
+
   // Worker thread.
+  // Queues streamed body bytes; false (and nothing queued) when the buffer is full: the transfer pauses.
+  bool AppendStream(const char* data, size_t size);
   void PublishProgress(uint64_t downloaded, uint64_t expected_download, uint64_t uploaded, uint64_t upload);
   void PublishResponse(long response_code, std::string status_line, WebHeaders headers);
   void Finish(long response_code, std::string body, std::optional<std::string> transport_error);
@@ -68,6 +77,9 @@ class WebTransfer {
   mutable std::mutex mutex_;
   WebTransferState state_;
   std::string body_;
+  std::string stream_;
+  size_t stream_read_ = 0;
+  bool stream_paused_ = false;
 };
 
 }  // namespace engine

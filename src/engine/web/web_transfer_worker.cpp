@@ -141,7 +141,9 @@ class ActiveTransfer {
   static size_t OnBody(char* data, size_t, size_t size, void* self_pointer) {
     auto* self = static_cast<ActiveTransfer*>(self_pointer);
     try {
-      if (self->transfer_->spec().file) {
+      if (self->transfer_->spec().stream_buffer_bytes) {
+        if (!self->transfer_->AppendStream(data, size)) return CURL_WRITEFUNC_PAUSE;
+      } else if (self->transfer_->spec().file) {
         if (self->file_ == nullptr && !self->OpenFile()) return 0;
         if (std::fwrite(data, 1, size, self->file_) != size) {
           self->local_error_ = "cannot write " + self->transfer_->spec().file->string() + ": " + std::strerror(errno);
@@ -208,6 +210,7 @@ struct WebTransferWorker::Impl {
   std::mutex mutex;
   std::vector<std::shared_ptr<WebTransfer>> starts;
   std::vector<std::shared_ptr<WebTransfer>> aborts;
+  std::vector<std::shared_ptr<WebTransfer>> resumes;
   bool stopping = false;
 
   CURLM* multi = nullptr;
@@ -235,11 +238,13 @@ struct WebTransferWorker::Impl {
   bool TakeCommands() {
     std::vector<std::shared_ptr<WebTransfer>> new_starts;
     std::vector<std::shared_ptr<WebTransfer>> new_aborts;
+    std::vector<std::shared_ptr<WebTransfer>> new_resumes;
     {
       std::lock_guard lock(mutex);
       if (stopping) return false;
       new_starts.swap(starts);
       new_aborts.swap(aborts);
+      new_resumes.swap(resumes);
     }
     for (auto& transfer : new_starts) {
       auto active_transfer = std::make_unique<ActiveTransfer>(std::move(transfer));
@@ -248,16 +253,23 @@ struct WebTransferWorker::Impl {
       curl_multi_add_handle(multi, easy);
       active.emplace(easy, std::move(active_transfer));
     }
+    for (const auto& transfer : new_resumes) {
+      auto it = Find(transfer);
+      if (it != active.end()) curl_easy_pause(it->first, CURLPAUSE_CONT);
+    }
     for (const auto& transfer : new_aborts) {
-      for (auto it = active.begin(); it != active.end(); ++it) {
-        if (it->second->transfer() != transfer) continue;
-        curl_multi_remove_handle(multi, it->first);
-        it->second->Abort();
-        active.erase(it);
-        break;
-      }
+      auto it = Find(transfer);
+      if (it == active.end()) continue;
+      curl_multi_remove_handle(multi, it->first);
+      it->second->Abort();
+      active.erase(it);
     }
     return true;
+  }
+
+  std::map<CURL*, std::unique_ptr<ActiveTransfer>>::iterator Find(const std::shared_ptr<WebTransfer>& transfer) {
+    return std::find_if(active.begin(), active.end(),
+                        [&](const auto& entry) { return entry.second->transfer() == transfer; });
   }
 
   void CollectFinished() {
@@ -309,6 +321,14 @@ void WebTransferWorker::Abort(std::shared_ptr<WebTransfer> transfer) {
   {
     std::lock_guard lock(impl_->mutex);
     impl_->aborts.push_back(std::move(transfer));
+  }
+  curl_multi_wakeup(impl_->multi);
+}
+
+void WebTransferWorker::Resume(std::shared_ptr<WebTransfer> transfer) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->resumes.push_back(std::move(transfer));
   }
   curl_multi_wakeup(impl_->multi);
 }

@@ -22,6 +22,8 @@ class WebTransferWorker {
   void Start(std::shared_ptr<WebTransfer> transfer);
   // Ends a transfer in flight as a transport error; a finished transfer is left as it is.
   void Abort(std::shared_ptr<WebTransfer> transfer);
+  // Continues a streamed transfer that paused for a full buffer.
+  void Resume(std::shared_ptr<WebTransfer> transfer);
 
  private:
   struct Impl;

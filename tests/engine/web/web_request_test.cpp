@@ -290,6 +290,40 @@ TEST_F(WebRequestTest, GetIntoAFileThatFailsEarlyLeavesTheFileAlone) {
   EXPECT_NE(unwritable->Error().find("no-such-folder"), std::string::npos);
 }
 
+TEST_F(WebRequestTest, StreamedBodyIsReadWhileItArrives) {
+  HttpRoute route = HttpRoute::Text(Digits(1000));
+  route.stall_after_bytes = 600;
+  server_.Route("/stream", route);
+  auto request = WebRequest::GetStreamed(server_.Url("/stream"));
+  request->Send();
+  std::string received;
+  ASSERT_TRUE(WaitUntil([&] {
+    received += request->ReadBody(256);
+    return received.size() == 600;
+  }));
+  EXPECT_EQ(received, Digits(600));
+  EXPECT_FALSE(request->IsDone());
+  EXPECT_EQ(request->ReadBody(256), "");
+  EXPECT_EQ(request->Body(), "");
+}
+
+TEST_F(WebRequestTest, StreamedBodyWaitsForTheReaderWhenTheBufferIsFull) {
+  const std::string body = Digits(100000);
+  server_.Route("/big", HttpRoute::Text(body));
+  auto request = WebRequest::GetStreamed(server_.Url("/big"), /*buffer_bytes=*/1000);
+  request->Send();
+  std::string received;
+  ASSERT_TRUE(WaitUntil([&] {
+    bool done = request->IsDone();
+    std::string piece = request->ReadBody(700);
+    received += piece;
+    return done && piece.empty();
+  }));
+  EXPECT_FALSE(request->IsTransportError()) << request->Error();
+  EXPECT_EQ(received.size(), body.size());
+  EXPECT_TRUE(received == body);
+}
+
 TEST_F(WebRequestTest, PostFormFieldsUrlEncoded) {
   server_.Route("/form", HttpRoute::Text("thanks"));
   engine::WebForm form;
