@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class TypeInfo;
+
+namespace detail {
+// Shared by an object and every Ref to it; cleared when the object is destroyed or freed.
+struct Liveness {
+  bool alive = true;
+};
+}  // namespace detail
+
+// The base of every engine object: game objects, components and assets. Each has an instance id
+// that is never reused and a name.
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  Object();
+  explicit Object(std::string name);
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  static const TypeInfo& StaticType();
+  virtual const TypeInfo& GetType() const;
+
+  int GetInstanceID() const { return instanceId_; }
+  virtual const std::string& name() const { return name_; }
+  virtual void set_name(std::string name) { name_ = std::move(name); }
+
+  // True once the object has been destroyed; it then reads as none through every Ref.
+  bool destroyed() const { return !liveness_->alive; }
+
+  // Destroys the object at the end of the current frame. A game object takes its children along;
+  // a component leaves its game object.
+  static void Destroy(Object* object);
+  // Destroys the object now.
+  static void DestroyImmediate(Object* object);
+  // Keeps the root of the object's game object alive across single-mode scene loads.
+  static void DontDestroyOnLoad(Object* object);
+
+  const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+
+ protected:
+  // Carries out the destruction; overrides run their own steps, then call the base.
+  virtual void DestroyNow();
+  void MarkDestroyed() { liveness_->alive = false; }
+
+ private:
+  int instanceId_;
+  std::string name_;
+  std::shared_ptr<detail::Liveness> liveness_;
+};
+
+}  // namespace engine

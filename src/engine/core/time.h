@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+
+// The frame clocks, advanced by Engine::Step. Game time (time, deltaTime) runs at timeScale;
+// unscaled time follows the deltas given to Step. realtimeSinceStartup reads the manual clock (the
+// sum of the deltas given to Step, the default, so runs repeat) or the machine's steady clock.
+class Time {
+ public:
+  static float deltaTime();  // fixedDeltaTime inside FixedUpdate
+  static float unscaledDeltaTime();
+  static float time();
+  static float unscaledTime();
+  static float realtimeSinceStartup();
+  static float timeScale();
+  // 0 stops game time and fixed steps; a negative scale is refused with a console error.
+  static void set_timeScale(float scale);
+  static float fixedDeltaTime();
+  // Must be positive; anything else is refused with a console error.
+  static void set_fixedDeltaTime(float seconds);
+  // Frames begun so far; the first frame is 1.
+  static int frameCount();
+
+  static void UseRealClock(bool real);
+  static bool usesRealClock();
+
+ private:
+  friend class Engine;
+  friend class CoroutineRunner;
+  struct State;
+  static State& state();
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math/matrix4x4.h"
+#include "engine/core/math/quaternion.h"
+#include "engine/core/math/vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of a game object, relative to its parent, and its place in the
+// hierarchy. Every game object has exactly one, its first component.
+class Transform final : public Component {
+  ENGINE_OBJECT(Transform, Component)
+
+  Transform* parent() const { return parent_; }
+  // Moves the object under parent (nullptr: to the roots of its scene), as the last child. With
+  // worldPositionStays the world position, rotation and scale are kept, else the local ones.
+  // A parent inside the object's own subtree is refused with a console error.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  void set_parent(Transform* parent) { SetParent(parent, true); }
+  Transform* root() const;
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  // The child at index, or nullptr outside 0..childCount-1.
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Whether this is parent or lies below it.
+  bool IsChildOf(const Transform* parent) const;
+  // The descendant at a "/"-separated path of child names ("Panel/Button"), first match in sibling
+  // order at each step; nullptr when there is none. An empty path names this transform.
+  Transform* Find(std::string_view path) const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void set_localPosition(Vector3 position) { localPosition_ = position; }
+  Quaternion localRotation() const { return localRotation_; }
+  void set_localRotation(Quaternion rotation) { localRotation_ = rotation; }
+  Vector3 localScale() const { return localScale_; }
+  void set_localScale(Vector3 scale) { localScale_ = scale; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void set_localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+  Vector3 position() const;
+  void set_position(Vector3 position);
+  Quaternion rotation() const;
+  void set_rotation(Quaternion rotation);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void set_eulerAngles(Vector3 degrees) { set_rotation(Quaternion::Euler(degrees)); }
+  // The world scale, product of the local scales up the hierarchy (exact without rotated skew).
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const;
+
+  Vector3 TransformPoint(Vector3 point) const;
+  Vector3 InverseTransformPoint(Vector3 point) const;
+  // Rotation only.
+  Vector3 TransformDirection(Vector3 direction) const;
+  Vector3 InverseTransformDirection(Vector3 direction) const;
+  // Rotation and scale.
+  Vector3 TransformVector(Vector3 vector) const;
+  Vector3 InverseTransformVector(Vector3 vector) const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  // The list that holds this transform's game object: the parent's children or the scene's roots.
+  std::vector<std::shared_ptr<GameObject>>* siblings() const;
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one;
+  Transform* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+};
+
+}  // namespace engine
