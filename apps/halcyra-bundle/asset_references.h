@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "source_tree.h"
+
+namespace bundle_tool {
+
+struct AssetReference {
+  std::string bundle;  // lower case
+  std::string asset;
+};
+
+// Every asset reference ({"$bundle": ..., "$asset": ...}) in a content document, in document order.
+std::vector<AssetReference> FindAssetReferences(const nlohmann::json& document);
+
+// Throws ToolError when a reference in the document names a bundle or an asset the sources lack.
+void CheckAssetReferences(const SourceTree& tree, const nlohmann::json& document, const std::string& where);
+
+}  // namespace bundle_tool
