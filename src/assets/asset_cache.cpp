@@ -9,6 +9,7 @@
 #include "base/atomic_file.h"
 #include "base/safe_path.h"
 #include "base/utf16.h"
+#include "engine/core/application.h"
 #include "foundation/streaming_assets_package.h"
 
 namespace Halcyra {
@@ -47,7 +48,16 @@ bool IsFile(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, ignored);
 }
 
+// The package of the engine's streaming assets folder, or none when the folder holds no readable index.
+std::shared_ptr<const StreamingAssetsPackage> OpenEnginePackage() {
+  std::string root = engine::Application::streamingAssetsPath();
+  if (!std::filesystem::is_regular_file(std::filesystem::path(root) / StreamingAssets::kIndexFileName)) return nullptr;
+  return std::make_shared<const StreamingAssetsPackage>(StreamingAssetsPackage::Open(root));
+}
+
 }  // namespace
+
+AssetCache::AssetCache() : AssetCache(engine::Application::persistentDataPath(), OpenEnginePackage()) {}
 
 AssetCache::AssetCache(std::string persistentDataPath, std::shared_ptr<const StreamingAssetsPackage> package)
     : persistentDataPath_(std::move(persistentDataPath)), package_(std::move(package)) {
@@ -186,7 +196,8 @@ std::string AssetCache::FirstPackedVersion(std::string_view name) const {
   std::string folder = std::string(kPackedFolder) + "/";
   std::string_view stem = BundleFileStem(name);
   std::string_view folders = std::string_view(name).substr(0, name.size() - stem.size());
-  for (const auto& [logical, physical] : package_->Index().Entries()) {
+  for (const auto& entry : package_->Index().pathMap) {
+    const std::string& logical = entry.first;
     std::string_view path = logical;
     if (path.rfind(folder, 0) != 0) continue;
     path.remove_prefix(folder.size());

@@ -27,8 +27,10 @@ class AssetCache {
   static constexpr std::string_view kFileInfoFileName = "file_info.txt";
   static constexpr std::string_view kPackedFolder = "AssetBundle";
 
-  // The cache below the persistent data folder, falling back to the package (none: nothing is packed).
+  // The cache below the engine's persistent data folder, falling back to the engine's package folder.
   // The first cache of the process starts the writer thread.
+  AssetCache();
+  // The cache below the given folder, falling back to the package (none: nothing is packed).
   AssetCache(std::string persistentDataPath, std::shared_ptr<const StreamingAssetsPackage> package);
 
   const std::string& CachePath();
