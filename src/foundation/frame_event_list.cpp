@@ -51,6 +51,7 @@ void FrameEventList::Run(const std::function<void(std::exception_ptr)>& on_failu
   const size_t subscribed = entries_.size();
   for (size_t i = 0; i < subscribed; ++i) {
     std::shared_ptr<Entry> entry = entries_[i];
+    if (entry->removed) continue;
     try {
       entry->handler();
     } catch (...) {

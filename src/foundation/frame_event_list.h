@@ -16,7 +16,8 @@ namespace Halcyra {
 // object with a member function can be removed by the same pair (its last subscription goes); any
 // handler can be removed through the subscription that adding it returned, without a search. Running
 // calls the handlers that were subscribed when the run began, so handlers may subscribe and unsubscribe
-// while it runs: a handler removed meanwhile is still called in that run, one added is not.
+// while it runs: one added meanwhile is first called in the next run, and one removed meanwhile is not
+// called again, as its owner may be gone.
 class FrameEventList {
  public:
   using Handler = std::function<void()>;
