@@ -4,16 +4,18 @@
 
 namespace Halcyra {
 
-bool AssetID::IsEmpty() const {
-  return !bundleName_ || bundleName_->empty() || !assetName_ || assetName_->empty();
+int32_t AssetID::GetHashCode() const {
+  // An absent name is stored as the empty text, whose hash is 0.
+  return base::StringHash(bundleName_) ^ base::StringHash(assetName_);
 }
 
-std::string AssetID::ToString() const { return BundleName() + ": " + AssetName(); }
-
-int32_t AssetID::GetHashCode() const {
-  int32_t bundle = bundleName_ ? base::StringHash(*bundleName_) : 0;
-  int32_t asset = assetName_ ? base::StringHash(*assetName_) : 0;
-  return bundle ^ asset;
+const engine::RecordInfo& AssetID::StaticRecord() {
+  static const engine::RecordInfo info = engine::MakeRecord<AssetID>("Halcyra.AssetID", [](auto& record) {
+    record.Field("bundleName", &AssetID::bundleName_);
+    record.Field("assetName", &AssetID::assetName_);
+    record.AfterLoad([](AssetID& id) { id.bundleNameAbsent_ = id.assetNameAbsent_ = false; });
+  });
+  return info;
 }
 
 }  // namespace Halcyra

@@ -121,7 +121,7 @@ class PriorityQueue {
   static Comparer NaturalOrder() {
     return [](const T& left, const T& right) {
       auto order = std::compare_weak_order_fallback(left, right);
-      return order < 0 ? -1 : (order > 0 ? 1 : 0);
+      return std::is_lt(order) ? -1 : (std::is_gt(order) ? 1 : 0);
     };
   }
 

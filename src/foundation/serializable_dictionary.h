@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "engine/core/type_registry.h"
 
 namespace Halcyra {
 
@@ -50,8 +52,26 @@ class SerializableDictionary : public base::OrderedMap<TKey, TValue> {
     _values.clear();
   }
 
+  // The saved form: the record fields "_keys" and "_values" with the two hooks above.
+  static const engine::RecordInfo& StaticRecord() {
+    static const engine::RecordInfo info = DescribeRecord("Halcyra.SerializableDictionary");
+    return info;
+  }
+
   std::vector<TKey> _keys;
   std::vector<TValue> _values;
+
+ protected:
+  // Named subclasses add no fields, so the record reads and writes them as this class.
+  static engine::RecordInfo DescribeRecord(std::string name) {
+    using Self = SerializableDictionary;
+    return engine::MakeRecord<Self>(std::move(name), [](engine::RecordBuilder<Self>& record) {
+      record.Field("_keys", &Self::_keys);
+      record.Field("_values", &Self::_values);
+      record.BeforeStore([](Self& dictionary) { dictionary.OnBeforeSerialize(); });
+      record.AfterLoad([](Self& dictionary) { dictionary.OnAfterDeserialize(); });
+    });
+  }
 };
 
 }  // namespace Halcyra
@@ -60,6 +80,13 @@ namespace Vitrel {
 
 // The render-quality layer's own copy of the framework dictionary, alike in every respect.
 template <typename TKey, typename TValue>
-class SerializableDictionary : public Halcyra::SerializableDictionary<TKey, TValue> {};
+class SerializableDictionary : public Halcyra::SerializableDictionary<TKey, TValue> {
+ public:
+  static const engine::RecordInfo& StaticRecord() {
+    static const engine::RecordInfo info =
+        SerializableDictionary::DescribeRecord("Vitrel.SerializableDictionary");
+    return info;
+  }
+};
 
 }  // namespace Vitrel

@@ -51,6 +51,20 @@ TEST(AssetID, HashIsTheExclusiveOrOfTheNameHashes) {
   EXPECT_EQ(keys.size(), 2u) << "colliding identifiers stay distinct keys";
 }
 
+TEST(AssetID, SavedAsTwoTextFieldsThatLoadAsTexts) {
+  const engine::RecordInfo& record = AssetID::StaticRecord();
+  ASSERT_EQ(record.fields.size(), 2u);
+  EXPECT_EQ(record.fields[0].name, "bundleName");
+  EXPECT_EQ(record.fields[1].name, "assetName");
+  EXPECT_EQ(record.fields[0].type->kind, engine::FieldKind::String);
+
+  AssetID loaded;  // absent names, as a field starts before its data is read
+  *static_cast<std::string*>(record.fields[0].address(&loaded)) = "ui";
+  record.afterLoad(&loaded);
+  EXPECT_EQ(loaded, AssetID("ui", "")) << "a name left out of the data loads as the empty text";
+  EXPECT_FALSE(loaded.IsBundleNameAbsent());
+}
+
 TEST(AssetTypeAttribute, CarriesItsTypeDescriptor) {
   Halcyra::AssetTypeAttribute attribute(typeid(AssetID));
   EXPECT_EQ(attribute.AssetType(), std::type_index(typeid(AssetID)));

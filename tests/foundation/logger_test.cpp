@@ -1,5 +1,6 @@
 #include "foundation/log_file.h"
 #include "foundation/log_system.h"
+#include "foundation/log_zorin.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/host_config.h"
+#include "engine/core/console.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -117,6 +119,27 @@ TEST_F(LoggerTest, TheDiagnosisLogLivesUnderPersistentData) {
   base::HostConfig::Current().Clear();
   std::string text = testing_support::TempDir::Read(dir / "Log/DiagnosisLog.txt");
   EXPECT_NE(text.find("[Error][Scheduler]["), std::string::npos) << text;
+}
+
+TEST_F(LoggerTest, LogZorinWritesConsoleLinesAtTheMatchingLevel) {
+  auto sink = std::make_shared<engine::CaptureSink>();
+  engine::Console::Instance().AddSink(sink);
+  LogSystem::AddAppender(std::make_shared<Halcyra::LogZorin>());
+  Halcyra::Logger& logger = LogSystem::GetLogger("AssetBundleManager");
+  logger.LogDebug("d");
+  logger.LogInfo("i");
+  logger.LogWarning("w");
+  logger.LogError("e");
+  logger.Log(static_cast<LogSeverity>(9), "odd");
+  engine::Console::Instance().RemoveSink(sink);
+
+  std::vector<std::string> infos = sink->messages(engine::LogType::Log);
+  ASSERT_EQ(infos.size(), 2u);
+  EXPECT_TRUE(std::regex_match(infos[0], std::regex(R"(\[AssetBundleManager\]\[[0-9/]+ [0-9:]+\]: d)"))) << infos[0];
+  EXPECT_EQ(sink->messages(engine::LogType::Warning).size(), 1u);
+  std::vector<std::string> errors = sink->messages(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1].substr(errors[1].size() - 5), ": odd");
 }
 
 }  // namespace

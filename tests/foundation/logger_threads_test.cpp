@@ -31,6 +31,7 @@ TEST(LoggerThreads, LinesFromManyThreadsStayWholeWhileAppendersAreAdded) {
   constexpr int kLines = 200;
   std::vector<std::shared_ptr<CountingAppender>> late(kLines);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([t] {
       Halcyra::Logger& logger = LogSystem::GetLogger("Worker" + std::to_string(t % 2));

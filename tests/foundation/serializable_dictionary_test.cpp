@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,6 +54,31 @@ TEST(SerializableDictionary, ADuplicateKeyStopsTheRebuildThere) {
   EXPECT_EQ(map.size(), 2u) << "the pairs before the duplicate are in, the old content is gone";
   EXPECT_EQ(map.At(2), 20);
   EXPECT_EQ(map._keys.size(), 4u) << "the lists stay as loaded";
+}
+
+// A named dictionary class as components declare them.
+class IntDic : public Halcyra::SerializableDictionary<std::string, int32_t> {};
+
+TEST(SerializableDictionary, SavedFormIsTheTwoListsWithTheirHooks) {
+  const engine::RecordInfo& record = *engine::FieldTypeFor<IntDic>().record();
+  ASSERT_EQ(record.fields.size(), 2u);
+  EXPECT_EQ(record.fields[0].name, "_keys");
+  EXPECT_EQ(record.fields[1].name, "_values");
+  EXPECT_EQ(record.fields[1].type->element->kind, engine::FieldKind::Int);
+
+  IntDic dictionary;
+  auto& keys = *static_cast<std::vector<std::string>*>(record.fields[0].address(&dictionary));
+  auto& values = *static_cast<std::vector<int32_t>*>(record.fields[1].address(&dictionary));
+  keys = {"hp", "mp"};
+  values = {100, 50};
+  record.afterLoad(&dictionary);
+  EXPECT_EQ(dictionary.At("mp"), 50);
+  EXPECT_TRUE(dictionary._keys.empty());
+  record.beforeStore(&dictionary);
+  EXPECT_EQ(dictionary._keys, (std::vector<std::string>{"hp", "mp"}));
+
+  using VitrelDictionary = Vitrel::SerializableDictionary<int32_t, float>;
+  EXPECT_EQ(VitrelDictionary::StaticRecord().name, "Vitrel.SerializableDictionary");
 }
 
 }  // namespace
