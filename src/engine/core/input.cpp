@@ -1,9 +1,10 @@
 #include "engine/core/input.h"
 
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/engine.h"
 
 namespace engine {
 
@@ -22,10 +23,17 @@ struct InputState {
   std::vector<Touch> touches;
 };
 
-// Injection may come from a test's or tool's own thread, so the pending side is locked.
-std::mutex injected_mutex;
 InputState injected;
 InputState latched;
+
+// The engine latches input in its LatchInput phase once anything has used Input.
+void EnsureLatchHook() {
+  static const bool registered = [] {
+    Engine::Instance().AddPhaseHook(FramePhase::LatchInput, [] { Input::BeginFrame(); });
+    return true;
+  }();
+  (void)registered;
+}
 
 int MouseCode(int button) {
   if (button < 0 || button > 2) throw std::out_of_range("mouse button " + std::to_string(button) + " is not 0, 1 or 2");
@@ -33,20 +41,21 @@ int MouseCode(int button) {
 }
 
 void Press(int code) {
-  std::lock_guard lock(injected_mutex);
+  EnsureLatchHook();
   ButtonState& state = injected.buttons[code];
   if (!state.held) state.went_down = true;
   state.held = true;
 }
 
 void Release(int code) {
-  std::lock_guard lock(injected_mutex);
+  EnsureLatchHook();
   ButtonState& state = injected.buttons[code];
   if (state.held) state.went_up = true;
   state.held = false;
 }
 
 const ButtonState& LatchedState(int code) {
+  EnsureLatchHook();
   static const ButtonState released;
   auto it = latched.buttons.find(code);
   return it == latched.buttons.end() ? released : it->second;
@@ -61,6 +70,7 @@ bool Input::GetKeyDown(KeyCode key) { return LatchedState(static_cast<int>(key))
 bool Input::GetKeyUp(KeyCode key) { return LatchedState(static_cast<int>(key)).went_up; }
 
 bool Input::anyKey() {
+  EnsureLatchHook();
   for (const auto& [code, state] : latched.buttons) {
     if (state.held) return true;
   }
@@ -68,6 +78,7 @@ bool Input::anyKey() {
 }
 
 bool Input::anyKeyDown() {
+  EnsureLatchHook();
   for (const auto& [code, state] : latched.buttons) {
     if (state.went_down) return true;
   }
@@ -80,9 +91,15 @@ bool Input::GetMouseButtonDown(int button) { return LatchedState(MouseCode(butto
 
 bool Input::GetMouseButtonUp(int button) { return LatchedState(MouseCode(button)).went_up; }
 
-Vector3 Input::mousePosition() { return latched.mouse_position; }
+Vector3 Input::mousePosition() {
+  EnsureLatchHook();
+  return latched.mouse_position;
+}
 
-int Input::touchCount() { return static_cast<int>(latched.touches.size()); }
+int Input::touchCount() {
+  EnsureLatchHook();
+  return static_cast<int>(latched.touches.size());
+}
 
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) {
@@ -91,7 +108,10 @@ Touch Input::GetTouch(int index) {
   return latched.touches[static_cast<size_t>(index)];
 }
 
-std::span<const Touch> Input::touches() { return latched.touches; }
+std::span<const Touch> Input::touches() {
+  EnsureLatchHook();
+  return latched.touches;
+}
 
 void Input::PressKey(KeyCode key) { Press(static_cast<int>(key)); }
 
@@ -102,17 +122,16 @@ void Input::PressMouseButton(int button) { Press(MouseCode(button)); }
 void Input::ReleaseMouseButton(int button) { Release(MouseCode(button)); }
 
 void Input::SetMousePosition(Vector3 position) {
-  std::lock_guard lock(injected_mutex);
+  EnsureLatchHook();
   injected.mouse_position = position;
 }
 
 void Input::SetTouches(std::vector<Touch> touches) {
-  std::lock_guard lock(injected_mutex);
+  EnsureLatchHook();
   injected.touches = std::move(touches);
 }
 
 void Input::BeginFrame() {
-  std::lock_guard lock(injected_mutex);
   latched.buttons = injected.buttons;
   latched.mouse_position = injected.mouse_position;
   latched.touches = std::move(injected.touches);
@@ -125,7 +144,6 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-  std::lock_guard lock(injected_mutex);
   injected = {};
   latched = {};
 }

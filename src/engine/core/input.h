@@ -32,8 +32,9 @@ struct Touch {
 };
 
 // The player's input as the game reads it during a frame. Nothing real feeds it on a headless host:
-// tests and tools inject presses, releases, the mouse position and touches at any time, and the
-// engine latches them at the start of each frame (BeginFrame), so a frame sees one steady state.
+// tests and tools inject presses, releases, the mouse position and touches on the main thread between
+// frames, and the engine latches them in its LatchInput phase (BeginFrame), so a frame sees one
+// steady state.
 // A press and release injected between two frames make GetKeyDown and GetKeyUp both true in the next.
 // Pixel positions are measured from the bottom-left corner of the screen.
 class Input {

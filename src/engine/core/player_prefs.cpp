@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "base/atomic_file.h"
 #include "base/utf16.h"
 #include "engine/core/application.h"
+#include "engine/core/console.h"
 
 namespace engine {
 
@@ -157,8 +157,6 @@ std::unique_ptr<PlayerPrefsStore>& OpenStore() {
   return store;
 }
 
-void ReportProblem(const std::string& message) { std::cerr << message << '\n'; }
-
 // A store that cannot be read is moved aside, so the game can go on and the next save cannot
 // overwrite what is in it.
 void SetAside(const std::filesystem::path& file, const std::string& problem) {
@@ -166,7 +164,7 @@ void SetAside(const std::filesystem::path& file, const std::string& problem) {
   aside += ".corrupt";
   std::error_code error;
   std::filesystem::rename(file, aside, error);
-  ReportProblem(problem + (error ? "; it could not be moved aside: " + error.message()
+  Debug::LogError(problem + (error ? "; it could not be moved aside: " + error.message()
                                  : "; it was moved to " + aside.string() + " and the store starts empty"));
 }
 
@@ -207,10 +205,11 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 
 void PlayerPrefs::Save() {
+  if (!OpenStore()) return;  // not read or changed since the last reload
   try {
     Store().Save();
   } catch (const PlayerPrefsError& problem) {
-    ReportProblem(problem.what());
+    Debug::LogError(problem.what());
   }
 }
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -63,6 +68,42 @@ TEST_F(InputTest, TouchesLastOneFrame) {
   Input::BeginFrame();
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_TRUE(Input::touches().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class InputFrameTest : public engine_testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Input::Reset();
+  }
+};
+
+// Reads the key in Update, as game code does.
+class KeyWatcher : public engine::Behaviour {
+  ENGINE_OBJECT(KeyWatcher, engine::Behaviour)
+  std::vector<bool> downs;
+
+ protected:
+  void Update() override { downs.push_back(Input::GetKeyDown(KeyCode::Escape)); }
+};
+
+}  // namespace
+
+ENGINE_DEFINE_TYPE(KeyWatcher, "Testing.KeyWatcher")
+
+namespace {
+
+TEST_F(InputFrameTest, TheEngineLatchesInputAtTheStartOfEachFrame) {
+  KeyWatcher* watcher = engine::GameObject::Create("watcher")->AddComponent<KeyWatcher>();
+  Step();
+  Input::PressKey(KeyCode::Escape);
+  Step();
+  Step();
+  EXPECT_EQ(watcher->downs, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace
