@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-  std::puts("halcyra-host");
-  return 0;
+#include "host_command_line.h"
+#include "host_run.h"
+
+int main(int argc, char** argv) {
+  halcyra_host::ParsedCommandLine parsed = halcyra_host::HostCommandLine::Parse(argc, argv, std::cout, std::cerr);
+  if (!parsed.run) return parsed.exit_code;
+  return halcyra_host::HostRun(*parsed.run).Run(std::cerr);
 }

@@ -1,0 +1,77 @@
+#include "host_run.h"
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/core/application.h"
+#include "engine/core/console.h"
+#include "engine/core/engine.h"
+#include "engine/core/player_prefs.h"
+#include "frame_pacer.h"
+#include "host_settings.h"
+
+namespace halcyra_host {
+
+namespace {
+
+engine::LogType LeastSevereShown(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+    case LogLevel::Info: return engine::LogType::Log;
+    case LogLevel::Warning: return engine::LogType::Warning;
+    case LogLevel::Error: return engine::LogType::Error;
+  }
+  return engine::LogType::Log;
+}
+
+}  // namespace
+
+HostRun::HostRun(RunOptions options) : options_(std::move(options)) {}
+
+int HostRun::Run(std::ostream& err) {
+  try {
+    ApplyHostSettings(options_);
+  } catch (const std::invalid_argument& problem) {
+    err << "halcyra-host: " << problem.what() << '\n';
+    return HostCommandLine::kBadOptions;
+  } catch (const std::exception& problem) {
+    err << "halcyra-host: " << problem.what() << '\n';
+    return kFailed;
+  }
+  engine::Console::Instance().AddSink(std::make_shared<engine::StderrSink>(LeastSevereShown(options_.log_level)));
+  engine::Application::ClearQuitRequest();
+  StepFrames(err);
+  ShutDown();
+  return 0;
+}
+
+bool HostRun::BudgetSpent(long long frames_run, double game_seconds) const {
+  if (options_.frames) return frames_run >= *options_.frames;
+  // The manual clock adds 1/F each frame; the tolerance keeps rounding from adding a frame.
+  if (options_.seconds) return game_seconds >= *options_.seconds - 1e-9;
+  return false;
+}
+
+void HostRun::StepFrames(std::ostream& err) {
+  bool debug = options_.log_level == LogLevel::Debug;
+  if (debug) err << "halcyra-host: running " << (options_.fast ? "fast" : "in real time") << " at " << options_.fps
+                 << " frames a second\n";
+  FramePacer pacer(options_.fast, options_.fps, options_.max_delta);
+  long long frames_run = 0;
+  double game_seconds = 0.0;
+  while (!BudgetSpent(frames_run, game_seconds) && !engine::Application::isQuitRequested()) {
+    double delta = pacer.NextDelta();
+    engine::Engine::Instance().Step(delta);
+    ++frames_run;
+    game_seconds += delta;
+  }
+  if (debug) err << "halcyra-host: stopped after " << frames_run << " frames, " << game_seconds << " s of game time\n";
+}
+
+void HostRun::ShutDown() {
+  engine::Engine::Instance().ApplicationQuit();
+  engine::PlayerPrefs::Save();
+}
+
+}  // namespace halcyra_host
