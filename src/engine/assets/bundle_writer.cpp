@@ -59,7 +59,7 @@ std::string ReadSource(zip_source_t* source) {
 
 BundleWriter::BundleWriter(std::string_view bundle_name) {
   CheckName("bundle", bundle_name);
-  description_.name = ToLowerAscii(bundle_name);
+  description_.name = std::string(bundle_name);
 }
 
 void BundleWriter::AddAsset(std::string_view name, std::string_view type, std::string bytes) {

@@ -20,6 +20,7 @@ class BundleWriteError : public std::runtime_error {
 // the same bytes (and the same MD5).
 class BundleWriter {
  public:
+  // The bundle's name is kept as given ("ui/login", the manifest bundle "AssetBundle").
   explicit BundleWriter(std::string_view bundle_name);
 
   // Adds an asset under its lower-cased name; `type` is the registered class name of the asset type.

@@ -16,7 +16,7 @@ using engine::BundleWriter;
 bool AnyType(std::string_view) { return true; }
 
 std::string SampleBundle() {
-  BundleWriter writer("UI/Login");
+  BundleWriter writer("ui/login");
   writer.AddAsset("Lua/Net/Msg.lua.bytes", "engine.TextAsset", "print('msg')");
   writer.AddAsset("icons/msg.png", "engine.Texture2D", "png bytes");
   writer.AddAsset("empty.txt", "engine.TextAsset", "");

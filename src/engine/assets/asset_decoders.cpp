@@ -1,0 +1,229 @@
+#include "engine/assets/asset_decoders.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_bundle_manifest.h"
+#include "engine/assets/audio_clip.h"
+#include "engine/assets/material.h"
+#include "engine/assets/object_document_readers.h"
+#include "engine/assets/scriptable_object.h"
+#include "engine/assets/shader.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/text_asset.h"
+#include "engine/assets/texture2d.h"
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown inside a decoder; becomes the decode's error text.
+class BadPayload : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Json ParseObject(std::string_view bytes) {
+  Json document = Json::parse(bytes, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) throw BadPayload("the payload is not a JSON object");
+  return document;
+}
+
+std::array<float, 4> Numbers(const Json& value, size_t count, const std::string& what) {
+  if (!value.is_array() || value.size() != count) {
+    throw BadPayload(what + " must be a list of " + std::to_string(count) + " numbers");
+  }
+  std::array<float, 4> numbers{};
+  for (size_t i = 0; i < count; ++i) {
+    if (!value[i].is_number()) throw BadPayload(what + " must be a list of numbers");
+    numbers[i] = value[i].get<float>();
+  }
+  return numbers;
+}
+
+const Json& ObjectOrEmpty(const Json& document, const char* key) {
+  static const Json empty = Json::object();
+  auto found = document.find(key);
+  if (found == document.end()) return empty;
+  if (!found->is_object()) throw BadPayload(std::string("\"") + key + "\" must be an object");
+  return *found;
+}
+
+template <class T>
+std::shared_ptr<T> Reference(const Json& reference) {
+  return std::dynamic_pointer_cast<T>(AssetBundle::ResolveReference(reference, T::StaticType()));
+}
+
+std::shared_ptr<Object> DecodeTexture(std::string_view bytes) {
+  auto texture = std::make_shared<Texture2D>();
+  if (!texture->LoadImage(bytes)) throw BadPayload("the payload is not a PNG or JPG image");
+  return texture;
+}
+
+std::shared_ptr<Object> DecodeAudioClip(std::string_view bytes) {
+  std::string error;
+  std::shared_ptr<AudioClip> clip = AudioClip::FromWav(bytes, &error);
+  if (!clip) throw BadPayload(error);
+  return clip;
+}
+
+std::shared_ptr<Object> DecodeManifest(std::string_view bytes) {
+  std::string error;
+  std::shared_ptr<AssetBundleManifest> manifest = AssetBundleManifest::Parse(bytes, &error);
+  if (!manifest) throw BadPayload(error);
+  return manifest;
+}
+
+std::shared_ptr<Object> DecodeShader(std::string_view bytes) {
+  Json document = ParseObject(bytes);
+  auto name = document.find("name");
+  if (name == document.end() || !name->is_string()) throw BadPayload("a shader needs its \"name\"");
+  return std::make_shared<Shader>(name->get<std::string>());
+}
+
+std::shared_ptr<Shader> MaterialShader(const Json& document) {
+  auto shader = document.find("shader");
+  if (shader == document.end() || shader->is_null()) return nullptr;
+  std::shared_ptr<Shader> found = shader->is_string() ? Shader::Find(shader->get<std::string>())
+                                                      : Reference<Shader>(*shader);
+  if (!found) Debug::LogError("Material shader not found: " + shader->dump());
+  return found;
+}
+
+std::shared_ptr<Object> DecodeMaterial(std::string_view bytes) {
+  Json document = ParseObject(bytes);
+  auto material = std::make_shared<Material>(MaterialShader(document));
+  for (const auto& [name, value] : ObjectOrEmpty(document, "floats").items()) {
+    if (!value.is_number()) throw BadPayload("float " + name + " must be a number");
+    material->SetFloat(name, value.get<float>());
+  }
+  for (const auto& [name, value] : ObjectOrEmpty(document, "colors").items()) {
+    auto c = Numbers(value, 4, "colour " + name);
+    material->SetColor(name, Color(c[0], c[1], c[2], c[3]));
+  }
+  for (const auto& [name, value] : ObjectOrEmpty(document, "vectors").items()) {
+    auto v = Numbers(value, 4, "vector " + name);
+    material->SetVector(name, Vector4(v[0], v[1], v[2], v[3]));
+  }
+  for (const auto& [name, value] : ObjectOrEmpty(document, "textures").items()) {
+    material->SetTexture(name, value.is_null() ? nullptr : Reference<Texture>(value));
+  }
+  for (const Json& keyword : document.value("keywords", Json::array())) {
+    if (!keyword.is_string()) throw BadPayload("keywords must be names");
+    material->EnableKeyword(keyword.get<std::string>());
+  }
+  return material;
+}
+
+std::shared_ptr<Object> DecodeSprite(std::string_view bytes) {
+  Json document = ParseObject(bytes);
+  if (!document.contains("texture")) throw BadPayload("a sprite needs its \"texture\"");
+  std::shared_ptr<Texture2D> texture = Reference<Texture2D>(document["texture"]);
+  if (!texture) throw BadPayload("the sprite's texture is not available");
+  auto rect = document.contains("rect") ? Numbers(document["rect"], 4, "rect")
+                                        : std::array<float, 4>{0, 0, static_cast<float>(texture->width()),
+                                                               static_cast<float>(texture->height())};
+  auto pivot = document.contains("pivot") ? Numbers(document["pivot"], 2, "pivot") : std::array<float, 4>{0.5f, 0.5f};
+  auto border = document.contains("border") ? Numbers(document["border"], 4, "border") : std::array<float, 4>{};
+  const Json& ppu = document.value("pixelsPerUnit", Json(100.0));
+  if (!ppu.is_number()) throw BadPayload("pixelsPerUnit must be a number");
+  std::shared_ptr<Sprite> sprite =
+      Sprite::Create(std::move(texture), Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
+                     ppu.get<float>(), Vector4(border[0], border[1], border[2], border[3]));
+  if (!sprite) throw BadPayload("the sprite's rect does not lie inside its texture");
+  return sprite;
+}
+
+std::shared_ptr<Object> DecodeScriptableObject(std::string_view bytes) {
+  Json document = ParseObject(bytes);
+  const std::string type = document.value("type", "");
+  std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
+  if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
+  const auto& readFields = ObjectDocumentReaders::Instance().readFields;
+  const Json& fields = ObjectOrEmpty(document, "fields");
+  if (!fields.empty()) {
+    std::string error;
+    if (!readFields) throw BadPayload("no reader for saved fields is installed");
+    if (!readFields(*object, fields, &error)) throw BadPayload(error);
+  }
+  return object;
+}
+
+std::shared_ptr<Object> DecodeTemplate(std::string_view bytes) {
+  Json document = ParseObject(bytes);
+  const auto& buildTemplate = ObjectDocumentReaders::Instance().buildTemplate;
+  if (!buildTemplate) throw BadPayload("no template builder is installed");
+  std::string error;
+  std::shared_ptr<GameObject> root = buildTemplate(document, &error);
+  if (!root) throw BadPayload(error);
+  return root;
+}
+
+struct Decoder {
+  std::string_view tag;
+  const TypeInfo& type;
+  std::shared_ptr<Object> (*decode)(std::string_view bytes);
+};
+
+std::shared_ptr<Object> DecodeText(std::string_view bytes) { return std::make_shared<TextAsset>(std::string(bytes)); }
+
+const std::vector<Decoder>& Decoders() {
+  static const std::vector<Decoder> decoders = {
+      {"TextAsset", TextAsset::StaticType(), DecodeText},
+      {"Texture2D", Texture2D::StaticType(), DecodeTexture},
+      {"AudioClip", AudioClip::StaticType(), DecodeAudioClip},
+      {"AssetBundleManifest", AssetBundleManifest::StaticType(), DecodeManifest},
+      {"Shader", Shader::StaticType(), DecodeShader},
+      {"Material", Material::StaticType(), DecodeMaterial},
+      {"Sprite", Sprite::StaticType(), DecodeSprite},
+      {"ScriptableObject", ScriptableObject::StaticType(), DecodeScriptableObject},
+      {"GameObject", GameObject::StaticType(), DecodeTemplate},
+  };
+  return decoders;
+}
+
+// The decoder of a tag: an engine type's tag or registered name, or a registered class derived from
+// one (a ScriptableObject subclass).
+const Decoder* DecoderOf(std::string_view tag) {
+  for (const Decoder& decoder : Decoders()) {
+    if (decoder.tag == tag || decoder.type.name() == tag) return &decoder;
+  }
+  const TypeInfo* registered = TypeRegistry::Instance().Find(tag);
+  for (const Decoder& decoder : Decoders()) {
+    if (registered && registered->IsA(decoder.type)) return &decoder;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const TypeInfo* AssetTypeOfTag(std::string_view tag) {
+  for (const Decoder& decoder : Decoders()) {
+    if (decoder.tag == tag) return &decoder.type;
+  }
+  return DecoderOf(tag) ? TypeRegistry::Instance().Find(tag) : nullptr;
+}
+
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string_view bytes, std::string* error) {
+  const Decoder* decoder = DecoderOf(tag);
+  if (!decoder) {
+    *error = "no asset type \"" + std::string(tag) + "\"";
+    return nullptr;
+  }
+  try {
+    return decoder->decode(bytes);
+  } catch (const std::exception& failure) {
+    *error = failure.what();
+    return nullptr;
+  }
+}
+
+}  // namespace engine

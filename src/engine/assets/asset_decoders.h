@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+// The class an asset type tag of "bundle.json" names ("Texture2D", "GameObject", or any registered
+// class name); null for an unknown tag.
+const TypeInfo* AssetTypeOfTag(std::string_view tag);
+
+// Makes the asset a payload holds, by its type tag:
+//   TextAsset            the raw bytes
+//   Texture2D            a PNG or JPG image
+//   AudioClip            a WAV file
+//   AssetBundleManifest  the manifest's JSON
+//   Shader               {"name": "UI/Grayscale"}
+//   Material             {"shader": NAME or ASSET, "floats": {NAME: n}, "colors": {NAME: [r,g,b,a]},
+//                         "vectors": {NAME: [x,y,z,w]}, "textures": {NAME: ASSET or null},
+//                         "keywords": [NAME, ...]}   (every key optional)
+//   Sprite               {"texture": ASSET, "rect": [x,y,w,h], "pivot": [x,y], "pixelsPerUnit": n,
+//                         "border": [l,b,r,t]}       (all but "texture" optional)
+//   ScriptableObject     {"type": "Halcyra.SomeData", "fields": {...saved fields...}}
+//   GameObject           a template document
+// where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
+// None with the reason in `error` when the payload does not make such an asset.
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string_view bytes, std::string* error);
+
+}  // namespace engine

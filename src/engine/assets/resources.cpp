@@ -1,0 +1,80 @@
+#include "engine/assets/resources.h"
+
+#include <algorithm>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_jobs.h"
+#include "engine/core/component.h"
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+namespace {
+
+class UnloadUnusedAssetsOperation : public AsyncOperation {
+ public:
+  void Finish() { Complete(); }
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<Object>>& Resources::kept() {
+  static std::vector<std::shared_ptr<Object>> assets;
+  return assets;
+}
+
+void Resources::Keep(std::shared_ptr<Object> asset) {
+  if (asset) kept().push_back(std::move(asset));
+}
+
+std::size_t Resources::loadedCount() { return kept().size(); }
+
+void Resources::Unload(Object* asset) {
+  auto& assets = kept();
+  auto found = std::find_if(assets.begin(), assets.end(), [asset](const auto& kept) { return kept.get() == asset; });
+  if (found == assets.end()) return;
+  // Keep the object alive until its destruction has run.
+  std::shared_ptr<Object> owned = std::move(*found);
+  assets.erase(found);
+  Object::DestroyImmediate(owned.get());
+}
+
+void Resources::UnloadAsset(Object* asset) {
+  if (!asset) return;
+  if (dynamic_cast<GameObject*>(asset) || dynamic_cast<Component*>(asset) || dynamic_cast<AssetBundle*>(asset)) {
+    Debug::LogError(
+        "UnloadAsset may only be used on individual assets and can not be used on GameObjects, Components or "
+        "AssetBundles: " + asset->name(),
+        asset);
+    return;
+  }
+  Unload(asset);
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  auto operation = std::make_shared<UnloadUnusedAssetsOperation>();
+  AssetJobs::Instance().Post([operation] {
+    SweepUnused();
+    operation->Finish();
+  });
+  return operation;
+}
+
+void Resources::SweepUnused() {
+  // Unloading one asset can free the last hold on another (a material's texture), so sweep until
+  // nothing changes.
+  for (bool unloaded = true; unloaded;) {
+    unloaded = false;
+    std::vector<Object*> unused;
+    for (const auto& asset : kept()) {
+      if (asset.use_count() == 1 || asset->destroyed()) unused.push_back(asset.get());
+    }
+    for (Object* asset : unused) {
+      Unload(asset);
+      unloaded = true;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/assets/texture2d.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/console.h"
+
+// stb's decoders and encoders are compiled here, once for the whole program.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+// Bounds an image's stated size before stb allocates for it.
+#define STBI_MAX_DIMENSIONS 16384
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+ENGINE_DEFINE_TYPE(Texture, "Texture")
+ENGINE_DEFINE_TYPE(Texture2D, "Texture2D")
+
+namespace {
+
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+bool IsJpg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
+
+int Wrap(int value, int size, TextureWrapMode mode) {
+  switch (mode) {
+    case TextureWrapMode::Clamp:
+      return std::clamp(value, 0, size - 1);
+    case TextureWrapMode::Mirror: {
+      int period = 2 * size;
+      int m = ((value % period) + period) % period;
+      return m < size ? m : period - 1 - m;
+    }
+    case TextureWrapMode::MirrorOnce:
+      return std::clamp(value < 0 ? -value - 1 : value, 0, size - 1);
+    case TextureWrapMode::Repeat:
+    default:
+      return ((value % size) + size) % size;
+  }
+}
+
+Color32 Conform(Color32 color, TextureFormat format) {
+  if (format == TextureFormat::RGB24) color.a = 255;
+  if (format == TextureFormat::Alpha8) color.r = color.g = color.b = 255;
+  return color;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(width, height), format_(format) {
+  if (width <= 0 || height <= 0 || width > STBI_MAX_DIMENSIONS || height > STBI_MAX_DIMENSIONS) {
+    throw std::invalid_argument("texture size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Conform(Color32(0, 0, 0, 0), format));
+}
+
+size_t Texture2D::IndexOf(int x, int y) const {
+  return static_cast<size_t>(Wrap(y, height(), wrapMode())) * static_cast<size_t>(width()) +
+         static_cast<size_t>(Wrap(x, width(), wrapMode()));
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (!readable_) {
+    Debug::LogError("Texture '" + name() + "' is not readable.", this);
+    return Color::clear;
+  }
+  return pixels_[IndexOf(x, y)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  if (!readable_) {
+    Debug::LogError("Texture '" + name() + "' is not readable.", this);
+    return;
+  }
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+  pixels_[IndexOf(x, y)] = Conform(Color32(color), format_);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+  return std::vector<Color>(pixels_.begin(), pixels_.end());
+}
+
+bool Texture2D::SetPixels(const std::vector<Color>& colors) {
+  return SetPixels32(std::vector<Color32>(colors.begin(), colors.end()));
+}
+
+bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+  if (!readable_ || colors.size() != pixels_.size()) {
+    Debug::LogError("Texture '" + name() + "': SetPixels needs a readable texture and " +
+                        std::to_string(pixels_.size()) + " colours.",
+                    this);
+    return false;
+  }
+  std::transform(colors.begin(), colors.end(), pixels_.begin(), [this](Color32 c) { return Conform(c, format_); });
+  return true;
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+  ++applyCount_;
+  if (makeNoLongerReadable) readable_ = false;
+}
+
+bool Texture2D::LoadImage(std::string_view bytes) {
+  if (!IsPng(bytes) && !IsJpg(bytes)) return false;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                           static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!decoded) return false;
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  // stb gives rows top down; the texture keeps them bottom up.
+  for (int y = 0; y < height; ++y) {
+    const stbi_uc* source = decoded + static_cast<size_t>(height - 1 - y) * row;
+    for (int x = 0; x < width; ++x) {
+      const stbi_uc* p = source + static_cast<size_t>(x) * 4;
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          Color32(p[0], p[1], p[2], p[3]);
+    }
+  }
+  stbi_image_free(decoded);
+  set_size(width, height);
+  format_ = channels == 4 || channels == 2 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+  pixels_ = std::move(pixels);
+  readable_ = true;
+  return true;
+}
+
+std::string Texture2D::EncodeToPNG() const {
+  const int stride = width() * 4;
+  // Hand stb the rows top down, as image files store them.
+  std::vector<Color32> top_down(pixels_.size());
+  for (int y = 0; y < height(); ++y) {
+    std::copy_n(pixels_.begin() + static_cast<ptrdiff_t>(y) * width(), width(),
+                top_down.begin() + static_cast<ptrdiff_t>(height() - 1 - y) * width());
+  }
+  std::string out;
+  stbi_write_png_to_func(AppendBytes, &out, width(), height(), 4, top_down.data(), stride);
+  return out;
+}
+
+std::string Texture2D::EncodeToJPG(int quality) const {
+  std::vector<stbi_uc> rgb(pixels_.size() * 3);
+  for (int y = 0; y < height(); ++y) {
+    for (int x = 0; x < width(); ++x) {
+      const Color32& p = pixels_[static_cast<size_t>(height() - 1 - y) * static_cast<size_t>(width()) +
+                                 static_cast<size_t>(x)];
+      stbi_uc* q = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 3];
+      q[0] = p.r;
+      q[1] = p.g;
+      q[2] = p.b;
+    }
+  }
+  std::string out;
+  stbi_write_jpg_to_func(AppendBytes, &out, width(), height(), 3, rgb.data(), std::clamp(quality, 1, 100));
+  return out;
+}
+
+}  // namespace engine

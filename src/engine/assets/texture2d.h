@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/texture.h"
+#include "engine/core/math/color.h"
+
+namespace engine {
+
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+
+// A 2D texture whose pixels live in memory, row by row from the bottom row up. Nothing is drawn:
+// Apply only counts the uploads a renderer would make.
+class Texture2D : public Texture {
+  ENGINE_OBJECT(Texture2D, Texture)
+
+ public:
+  Texture2D() : Texture2D(2, 2) {}
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+  TextureFormat format() const { return format_; }
+  bool isReadable() const { return readable_; }
+  int applyCount() const { return applyCount_; }
+
+  // Pixel (x, y) with (0, 0) at the lower left; coordinates outside wrap by the wrap mode.
+  Color GetPixel(int x, int y) const;
+  // Ignored outside the texture.
+  void SetPixel(int x, int y, Color color);
+  std::vector<Color> GetPixels() const;
+  // Needs exactly width × height colours; false otherwise, and nothing changes.
+  bool SetPixels(const std::vector<Color>& colors);
+  std::vector<Color32> GetPixels32() const { return pixels_; }
+  bool SetPixels32(const std::vector<Color32>& colors);
+  void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+
+  // Replaces size, format and pixels with a PNG or JPG image. False, with the texture unchanged,
+  // for anything that does not decode.
+  bool LoadImage(std::string_view bytes);
+  std::string EncodeToPNG() const;
+  std::string EncodeToJPG(int quality = 75) const;
+
+ private:
+  size_t IndexOf(int x, int y) const;
+
+  TextureFormat format_;
+  std::vector<Color32> pixels_;
+  bool readable_ = true;
+  int applyCount_ = 0;
+};
+
+}  // namespace engine
