@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "host_command_line.h"
-#include "host_run.h"
+#include "halcyra-host/host_command_line.h"
+#include "halcyra-host/host_run.h"
 
 int main(int argc, char** argv) {
   halcyra_host::ParsedCommandLine parsed = halcyra_host::HostCommandLine::Parse(argc, argv, std::cout, std::cerr);
