@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "base/host_config.h"
+#include "engine/core/engine.h"
+#include "engine/core/main_thread.h"
 #include "engine/web/web_transfer_worker.h"
 
 namespace engine {
@@ -36,40 +38,74 @@ WebTransferSpec UploadSpec(std::string url, std::string method, EncodedBody body
 
 }  // namespace
 
+// The sent requests whose operation has not completed yet, brought up to date at the start of each frame.
+class PendingWebRequests {
+ public:
+  static PendingWebRequests& Instance() {
+    static PendingWebRequests pending;
+    return pending;
+  }
+
+  void Add(const std::shared_ptr<WebRequest>& request) {
+    if (!hooked_) {
+      Engine::Instance().AddPhaseHook(FramePhase::AdvanceClocks, [this] { PublishAll(); });
+      hooked_ = true;
+    }
+    requests_.push_back(request);
+  }
+
+ private:
+  void PublishAll() {
+    std::vector<std::weak_ptr<WebRequest>> current;
+    current.swap(requests_);
+    for (const auto& weak : current) {
+      std::shared_ptr<WebRequest> request = weak.lock();
+      if (request != nullptr && !request->PublishToOperation()) requests_.push_back(request);
+    }
+  }
+
+  std::vector<std::weak_ptr<WebRequest>> requests_;
+  bool hooked_ = false;
+};
+
+std::shared_ptr<WebRequest> WebRequest::Create(WebTransferSpec spec) {
+  return std::make_shared<WebRequest>(PrivateTag{}, std::move(spec));
+}
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-  return std::make_shared<WebRequest>(Spec(std::move(url), "GET"));
+  return Create(Spec(std::move(url), "GET"));
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetToFile(std::string url, std::filesystem::path file) {
   WebTransferSpec spec = Spec(std::move(url), "GET");
   spec.file = std::move(file);
-  return std::make_shared<WebRequest>(std::move(spec));
+  return Create(std::move(spec));
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetStreamed(std::string url, size_t buffer_bytes) {
   WebTransferSpec spec = Spec(std::move(url), "GET");
   spec.stream_buffer_bytes = std::max<size_t>(buffer_bytes, 1);
-  return std::make_shared<WebRequest>(std::move(spec));
+  return Create(std::move(spec));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
-  return std::make_shared<WebRequest>(Spec(std::move(url), "HEAD"));
+  return Create(Spec(std::move(url), "HEAD"));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
-  return std::make_shared<WebRequest>(UploadSpec(std::move(url), "POST", form.Encode()));
+  return Create(UploadSpec(std::move(url), "POST", form.Encode()));
 }
 
 std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url, const std::vector<MultipartSection>& sections) {
-  return std::make_shared<WebRequest>(UploadSpec(std::move(url), "POST", EncodeMultipart(sections)));
+  return Create(UploadSpec(std::move(url), "POST", EncodeMultipart(sections)));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string data, std::string content_type) {
-  return std::make_shared<WebRequest>(
+  return Create(
       UploadSpec(std::move(url), "PUT", EncodedBody{std::move(content_type), std::move(data)}));
 }
 
-WebRequest::WebRequest(WebTransferSpec spec) : spec_(std::move(spec)) {}
+WebRequest::WebRequest(PrivateTag, WebTransferSpec spec) : spec_(std::move(spec)) {}
 
 WebRequest::~WebRequest() {
   if (transfer_ != nullptr && !transfer_->IsDone()) worker_->Abort(transfer_);
@@ -82,6 +118,7 @@ void WebRequest::SetRange(int64_t first, std::optional<int64_t> last) {
 }
 
 void WebRequest::Send() {
+  ENGINE_ASSERT_MAIN_THREAD("WebRequest::Send");
   if (IsSent()) return;
   const base::HostConfig& config = base::HostConfig::Current();
   spec_.connect_timeout_ms = static_cast<int64_t>(
@@ -93,12 +130,14 @@ void WebRequest::Send() {
   transfer_ = std::make_shared<WebTransfer>(spec_);
   worker_ = WebTransferWorker::Instance();
   worker_->Start(transfer_);
+  PendingWebRequests::Instance().Add(std::static_pointer_cast<WebRequest>(shared_from_this()));
 }
 
 void WebRequest::Abort() {
   if (transfer_ == nullptr) {
     transfer_ = std::make_shared<WebTransfer>(spec_);
     transfer_->Finish(0, {}, std::string("Request aborted"));
+    PendingWebRequests::Instance().Add(std::static_pointer_cast<WebRequest>(shared_from_this()));
     return;
   }
   if (!transfer_->IsDone()) worker_->Abort(transfer_);
@@ -107,6 +146,15 @@ void WebRequest::Abort() {
 WebTransferState WebRequest::State() const { return transfer_ != nullptr ? transfer_->State() : WebTransferState{}; }
 
 bool WebRequest::IsDone() const { return transfer_ != nullptr && transfer_->IsDone(); }
+
+bool WebRequest::PublishToOperation() {
+  if (IsDone()) {
+    Complete();
+    return true;
+  }
+  SetProgress(DownloadProgress());
+  return false;
+}
 
 bool WebRequest::IsTransportError() const { return State().transport_error; }
 

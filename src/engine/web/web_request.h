@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/async_operation.h"
 #include "engine/web/web_form.h"
 #include "engine/web/web_transfer.h"
 
@@ -16,14 +17,18 @@ namespace engine {
 class WebTransferWorker;
 
 // One HTTP or HTTPS request, run on the web worker thread once sent. The main thread reads what the
-// worker has published so far: done, transport error, response code and headers, error text, bytes
-// and progress; the in-memory body once done.
+// worker has published so far: transfer done, transport error, response code and headers, error
+// text, bytes and progress; the in-memory body once done. As an async operation it completes (isDone,
+// progress 1, completion handlers, waiting routines) at the start of the first frame after its
+// transfer is done; progress() follows the download progress frame by frame.
 //
 // Certificates are checked, redirects are followed up to 10 times and only to http or https, and a
 // transfer that cannot connect in time or stalls ends as a transport error (host settings
 // "web.connectTimeoutSeconds", "web.lowSpeedTimeSeconds", "web.lowSpeedLimitBytesPerSecond"; a CA
 // bundle other than the system's in "web.caFile"). Destroying a request in flight aborts it.
-class WebRequest {
+class WebRequest : public AsyncOperation {
+  struct PrivateTag {};
+
  public:
   static std::shared_ptr<WebRequest> Get(std::string url);
   // The response body goes into the file, created or replaced at the first byte received; a request
@@ -38,14 +43,14 @@ class WebRequest {
   static std::shared_ptr<WebRequest> Put(std::string url, std::string data,
                                          std::string content_type = "application/octet-stream");
 
-  explicit WebRequest(WebTransferSpec spec);
-  ~WebRequest();
+  WebRequest(PrivateTag, WebTransferSpec spec);
+  ~WebRequest() override;
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
   // Asks for the bytes first to last (inclusive), or from first to the end. Only before Send.
   void SetRange(int64_t first, std::optional<int64_t> last = std::nullopt);
-  // Hands the request to the worker; later calls do nothing.
+  // Hands the request to the worker; later calls do nothing. Main thread.
   void Send();
   // Ends the request as a transport error "Request aborted" unless it is already done.
   void Abort();
@@ -53,6 +58,8 @@ class WebRequest {
   const std::string& url() const { return spec_.url; }
   const std::string& method() const { return spec_.method; }
   bool IsSent() const { return transfer_ != nullptr; }
+  // The worker has finished with the request: every other reader now gives its final value. This is
+  // live; the operation's isDone() follows at the start of the next frame.
   bool IsDone() const;
   // No complete answer arrived: no connection, a time-out, a refused redirect, an abort, a bad URL.
   bool IsTransportError() const;
@@ -75,7 +82,12 @@ class WebRequest {
   std::string ReadBody(size_t max_bytes);
 
  private:
+  friend class PendingWebRequests;
+
+  static std::shared_ptr<WebRequest> Create(WebTransferSpec spec);
   WebTransferState State() const;
+  // Brings the async operation up to date with the transfer; true once it completed.
+  bool PublishToOperation();
 
   WebTransferSpec spec_;
   std::shared_ptr<WebTransfer> transfer_;
