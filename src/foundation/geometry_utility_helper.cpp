@@ -38,4 +38,8 @@ void GeometryUtilityHelper::ExtractPlanes(std::span<engine::Plane> planes,
   planes[5] = NormalisedPlane(w - z);
 }
 
+void GeometryUtilityHelper::ExtractPlanes(std::span<engine::Plane> planes, const engine::Camera& camera) {
+  ExtractPlanes(planes, camera.projectionMatrix() * camera.worldToCameraMatrix());
+}
+
 }  // namespace Halcyra

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/camera.h"
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/plane.h"
 
@@ -13,6 +14,8 @@ class GeometryUtilityHelper {
   // Fills the first six planes (left, right, bottom, top, near, far; normals point inward) of the
   // frustum of a world-to-projection matrix. Throws std::invalid_argument for fewer than six planes.
   static void ExtractPlanes(std::span<engine::Plane> planes, const engine::Matrix4x4& worldToProjectionMatrix);
+  // The camera's frustum: its projection matrix times its world-to-camera matrix.
+  static void ExtractPlanes(std::span<engine::Plane> planes, const engine::Camera& camera);
 };
 
 }  // namespace Halcyra

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
 namespace {
 
 using engine::Matrix4x4;
@@ -37,6 +41,19 @@ TEST(GeometryUtilityHelper, ExtractsTheSixInwardPlanesIntoTheGivenArray) {
 
   std::array<Plane, 5> too_few;
   EXPECT_THROW(Halcyra::GeometryUtilityHelper::ExtractPlanes(too_few, projection), std::invalid_argument);
+}
+
+TEST(GeometryUtilityHelper, ACamerasPlanesFollowItsTransform) {
+  engine::Engine::Instance().Reset();
+  engine::GameObject* object = engine::GameObject::Create("Camera");
+  engine::Camera* camera = object->AddComponent<engine::Camera>();
+  object->transform()->set_position(Vector3(0, 0, 100));
+  std::array<Plane, 6> planes;
+  Halcyra::GeometryUtilityHelper::ExtractPlanes(planes, *camera);
+  EXPECT_TRUE(Inside(planes, Vector3(0, 0, 110))) << "in front, along +z";
+  EXPECT_FALSE(Inside(planes, Vector3(0, 0, 90)));
+  EXPECT_FALSE(Inside(planes, Vector3(0, 0, 100.1f))) << "nearer than the near plane";
+  engine::Engine::Instance().Reset();
 }
 
 }  // namespace
