@@ -1,0 +1,71 @@
+#include "engine/scene/find_game_object.h"
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/scene/placing_roots.h"
+
+namespace engine {
+namespace {
+
+std::vector<Scene*> SearchedScenes() {
+  Engine& engine = Engine::Instance();
+  std::vector<Scene*> scenes = engine.scenes();
+  scenes.push_back(&engine.dontDestroyOnLoadScene());
+  return scenes;
+}
+
+// Active for a lookup: active itself (or a root of a scene being placed) under active ancestors.
+bool ActiveForLookup(const GameObject& object) {
+  for (const Transform* node = object.transform(); node; node = node->parent()) {
+    const GameObject* owner = node->gameObject();
+    if (!owner->activeSelf() && !(node->parent() == nullptr && PlacingRoots::Contains(owner))) return false;
+  }
+  return true;
+}
+
+GameObject* FindInTree(GameObject& object, std::string_view name) {
+  if (!object.activeSelf() && !PlacingRoots::Contains(&object)) return nullptr;
+  if (object.name() == name) return &object;
+  Transform* transform = object.transform();
+  for (int i = 0; i < transform->childCount(); ++i) {
+    if (GameObject* found = FindInTree(*transform->GetChild(i)->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* FindByName(std::string_view name) {
+  for (Scene* scene : SearchedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      if (GameObject* found = FindInTree(*root, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// Each level takes the first child of the name, as a path lookup does.
+GameObject* FindByPath(std::string_view path) {
+  if (path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view root_name = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  for (Scene* scene : SearchedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      if (root->name() != root_name) continue;
+      Transform* found = rest.empty() ? root->transform() : root->transform()->Find(rest);
+      if (found && ActiveForLookup(*found->gameObject())) return found->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* FindGameObject(std::string_view name_or_path) {
+  if (name_or_path.empty()) return nullptr;
+  return name_or_path.find('/') == std::string_view::npos ? FindByName(name_or_path) : FindByPath(name_or_path);
+}
+
+}  // namespace engine
