@@ -1,8 +1,14 @@
 // test-labels: threads
 #include "engine/web/web_request.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -222,6 +228,45 @@ TEST_F(WebRequestTest, StalledServerEndsAsTransportError) {
     EXPECT_TRUE(request->IsTransportError());
     EXPECT_NE(request->Error(), "");
   }
+}
+
+// A listener whose accept queue is full: the kernel drops further connection attempts unanswered.
+class FullListener {
+ public:
+  FullListener() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener_, 0);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    queued_ = socket(AF_INET, SOCK_STREAM, 0);
+    connect(queued_, reinterpret_cast<sockaddr*>(&address), length);
+  }
+  ~FullListener() {
+    close(queued_);
+    close(listener_);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int listener_ = -1;
+  int queued_ = -1;
+  uint16_t port_ = 0;
+};
+
+TEST_F(WebRequestTest, UnansweredConnectEndsAtTheConnectTimeOut) {
+  base::HostConfig::Current().Set("web.connectTimeoutSeconds", "0.3");
+  FullListener listener;
+  auto request = WebRequest::Get(listener.Url());
+  ASSERT_TRUE(Finish(request));
+  EXPECT_TRUE(request->IsTransportError());
+  std::string error = request->Error();
+  std::transform(error.begin(), error.end(), error.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_NE(error.find("timeout"), std::string::npos) << request->Error();
 }
 
 TEST_F(WebRequestTest, AbortEndsATransferInFlight) {
