@@ -3,10 +3,8 @@
 #include <iostream>
 
 #include "content_builder.h"
-#include "foundation/streaming_assets_packer.h"
 #include "source_tree.h"
 #include "staging_folder.h"
-#include "tool_error.h"
 
 namespace bundle_tool {
 
@@ -14,9 +12,6 @@ BuildCommand::BuildCommand(CLI::App& app) {
   subcommand_ = app.add_subcommand("build", "Build a content folder from a source folder");
   subcommand_->add_option("SRC", source_, "Source folder (bundles/, scenes/, streaming/, host.json)")->required();
   subcommand_->add_option("OUT", output_, "Content folder to write (replaced as a whole)")->required();
-  subcommand_->add_option("--byte-offset", byte_offset_, "Leading bytes every packed file carries")
-      ->check(CLI::NonNegativeNumber);
-  subcommand_->add_flag("--use-path-map", use_path_map_, "Store packed files under mapped physical names");
 }
 
 int BuildCommand::Run() {
@@ -24,11 +19,6 @@ int BuildCommand::Run() {
   StagingFolder staging(output_);
   ContentBuilder builder(tree, staging.path());
   BuiltContent built = builder.Build();
-  try {
-    Halcyra::StreamingAssetsPacker::Pack(staging.path() / "StreamingAssets", {byte_offset_, use_path_map_});
-  } catch (const std::invalid_argument& refused) {
-    throw ToolError(refused.what());
-  }
   staging.Commit();
   std::cout << "built " << built.bundles.size() << " bundles and " << tree.scenes().size() << " scenes into "
             << output_.string() << "\n";

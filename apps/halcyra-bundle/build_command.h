@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
@@ -9,8 +8,7 @@
 
 namespace bundle_tool {
 
-// "build SRC OUT [--byte-offset N] [--use-path-map]": turns a source folder into a content folder whose
-// package files are listed in the packed-file index "StreamAssetsFile.txt".
+// "build SRC OUT": turns a source folder into a content folder.
 class BuildCommand : public Command {
  public:
   explicit BuildCommand(CLI::App& app);
@@ -21,8 +19,6 @@ class BuildCommand : public Command {
   CLI::App* subcommand_;
   std::filesystem::path source_;
   std::filesystem::path output_;
-  int32_t byte_offset_ = 0;
-  bool use_path_map_ = false;
 };
 
 }  // namespace bundle_tool

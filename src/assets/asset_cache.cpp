@@ -9,6 +9,7 @@
 #include "base/atomic_file.h"
 #include "base/safe_path.h"
 #include "base/utf16.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/core/application.h"
 #include "foundation/streaming_assets_package.h"
 
@@ -160,6 +161,32 @@ std::string AssetCache::ResolvePathAnyHash(std::string_view name, std::string_vi
   }
   inCache = false;
   return FirstPackedVersion(name);
+}
+
+std::shared_ptr<engine::AssetBundle> AssetCache::LoadFromFile(std::string_view name) {
+  bool inCache = false;
+  std::string path = ResolvePath(name, inCache);
+  return path.empty() ? nullptr : engine::AssetBundle::LoadFromFile(path, ByteOffset(inCache));
+}
+
+std::shared_ptr<engine::AssetBundle> AssetCache::LoadFromFile(std::string_view name, std::string_view hash,
+                                                              bool anyHash) {
+  bool inCache = false;
+  std::string path = anyHash ? ResolvePathAnyHash(name, hash, inCache) : ResolvePath(name, hash, inCache);
+  return path.empty() ? nullptr : engine::AssetBundle::LoadFromFile(path, ByteOffset(inCache));
+}
+
+std::shared_ptr<engine::AssetBundleCreateRequest> AssetCache::LoadFromFileAsync(std::string_view name) {
+  bool inCache = false;
+  std::string path = ResolvePath(name, inCache);
+  return path.empty() ? nullptr : engine::AssetBundle::LoadFromFileAsync(path, ByteOffset(inCache));
+}
+
+std::shared_ptr<engine::AssetBundleCreateRequest> AssetCache::LoadFromFileAsync(std::string_view name,
+                                                                                std::string_view hash, bool anyHash) {
+  bool inCache = false;
+  std::string path = anyHash ? ResolvePathAnyHash(name, hash, inCache) : ResolvePath(name, hash, inCache);
+  return path.empty() ? nullptr : engine::AssetBundle::LoadFromFileAsync(path, ByteOffset(inCache));
 }
 
 uint64_t AssetCache::ByteOffset(bool inCache) const {

@@ -9,6 +9,11 @@
 
 #include "assets/asset_cache_writer.h"
 
+namespace engine {
+class AssetBundle;
+class AssetBundleCreateRequest;
+}  // namespace engine
+
 namespace Halcyra {
 
 class StreamingAssetsPackage;
@@ -65,6 +70,14 @@ class AssetCache {
   // The exact version when it is there, else the newest cached "<name>-<md5>", else the first packed
   // "AssetBundle/<name>-<md5>" in index order.
   std::string ResolvePathAnyHash(std::string_view name, std::string_view hash, bool& inCache);
+
+  // Opens the resolved file through the engine (at the package's leading bytes for a packed file); none
+  // when nothing is found. With anyHash another version stands in for a missing one.
+  std::shared_ptr<engine::AssetBundle> LoadFromFile(std::string_view name);
+  std::shared_ptr<engine::AssetBundle> LoadFromFile(std::string_view name, std::string_view hash, bool anyHash);
+  std::shared_ptr<engine::AssetBundleCreateRequest> LoadFromFileAsync(std::string_view name);
+  std::shared_ptr<engine::AssetBundleCreateRequest> LoadFromFileAsync(std::string_view name, std::string_view hash,
+                                                                      bool anyHash);
 
   // Where a resolved file's bundle starts: 0 in the cache, the package's leading bytes otherwise.
   uint64_t ByteOffset(bool inCache) const;

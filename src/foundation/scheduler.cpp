@@ -7,7 +7,6 @@
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/scene/scene_manager.h"
 #include "foundation/log_system.h"
 
 ENGINE_DEFINE_TYPE(Halcyra::Scheduler, "Halcyra.Scheduler")
@@ -69,10 +68,6 @@ void Scheduler::CreateSchedulerObject() {
   engine::GameObject* object = engine::GameObject::Create("Scheduler");
   engine::Object::DontDestroyOnLoad(object);
   state.instance = object->AddComponent<Scheduler>();
-}
-
-void Scheduler::InstallFirstSceneHook() {
-  engine::SceneManager::Instance().AddFirstSceneLoadedHook(&Scheduler::CreateSchedulerObject);
 }
 
 Scheduler* Scheduler::instance() { return State().instance.get(); }

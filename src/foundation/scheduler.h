@@ -38,9 +38,6 @@ class Scheduler : public engine::Behaviour {
   // one exists. The system calls this once, after the first scene has loaded and before its objects'
   // first update, so a scheduler destroyed later is not made again.
   static void CreateSchedulerObject();
-  // Has the scene manager make the scheduler object once the first scene's objects woke, before their
-  // Start. The host calls this before it requests the first scene.
-  static void InstallFirstSceneHook();
   // The scheduler component, or none before it is made and after it is destroyed.
   static Scheduler* instance();
 

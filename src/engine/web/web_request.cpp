@@ -134,7 +134,6 @@ void WebRequest::Send() {
 }
 
 void WebRequest::Abort() {
-  ENGINE_ASSERT_MAIN_THREAD("WebRequest::Abort");
   if (transfer_ == nullptr) {
     transfer_ = std::make_shared<WebTransfer>(spec_);
     transfer_->Finish(0, {}, std::string("Request aborted"));
