@@ -6,7 +6,7 @@
 #include "engine/core/engine_fixture.h"
 #include "engine/scene/content_json.h"
 #include "engine/scene/template_store.h"
-#include "probe_types.h"
+#include "engine/scene/probe_types.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/object_tree_reader.h"
 #include "engine/scene/object_tree_writer.h"
 #include "engine/core/engine_fixture.h"
-#include "probe_types.h"
+#include "engine/scene/probe_types.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/engine_fixture.h"
 #include "engine/core/scene.h"
 #include "engine/scene/find_game_object.h"
-#include "probe_types.h"
+#include "engine/scene/probe_types.h"
 #include "support/temp_dir.h"
 
 namespace {
