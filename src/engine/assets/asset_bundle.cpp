@@ -6,6 +6,7 @@
 #include "engine/assets/asset_jobs.h"
 #include "engine/assets/resources.h"
 #include "engine/core/console.h"
+#include "engine/scene/scene_manager.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path
   bundle->decoding_.assign(archive->description().assets.size(), false);
   bundle->archive_ = std::move(archive);
   OpenBundles().push_back(bundle);
+  ServeSceneManager();
   return bundle;
 }
 
@@ -92,6 +94,26 @@ std::shared_ptr<Object> AssetBundle::ResolveReference(const nlohmann::json& refe
   return asset;
 }
 
+AssetResolver AssetBundle::SceneAssetResolver() {
+  return [](const std::string& bundleName, const std::string& assetName, const TypeInfo& type) -> Object* {
+    std::shared_ptr<AssetBundle> bundle = FindLoaded(bundleName);
+    return bundle ? bundle->LoadAsset(assetName, type).get() : nullptr;
+  };
+}
+
+void AssetBundle::ServeSceneManager() {
+  SceneManager& scenes = SceneManager::Instance();
+  scenes.SetAssetResolver(SceneAssetResolver());
+  scenes.SetBundleSceneSource([](const std::string& sceneName) -> std::optional<SceneText> {
+    for (const auto& bundle : OpenBundles()) {
+      if (std::optional<std::string> text = bundle->ReadScene(sceneName)) {
+        return SceneText{bundle->name() + ":" + sceneName, std::move(*text)};
+      }
+    }
+    return std::nullopt;
+  });
+}
+
 bool AssetBundle::isStreamedSceneAssetBundle() const {
   return archive_ && !archive_->description().scenes.empty();
 }
@@ -134,7 +156,8 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view assetName, const
   std::string error;
   std::optional<std::string> bytes = archive_->ReadEntry(entry->payload, &error);
   decoding_[index] = true;
-  std::shared_ptr<Object> asset = bytes ? DecodeAsset(entry->type, *bytes, &error) : nullptr;
+  std::shared_ptr<Object> asset =
+      bytes ? DecodeAsset(entry->type, std::move(*bytes), name() + ":" + entry->name, &error) : nullptr;
   // Decoding may resolve references into other bundles, which may unload this one.
   if (!archive_) return nullptr;
   decoding_[index] = false;

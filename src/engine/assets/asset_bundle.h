@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
+#include "engine/scene/object_tree_reader.h"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ class AssetBundle : public Object {
   // Resolves an asset reference {"$bundle": NAME, "$asset": NAME} to an asset of an open bundle;
   // none, with a console error, when the bundle is not open or holds no such asset.
   static std::shared_ptr<Object> ResolveReference(const nlohmann::json& reference, const TypeInfo& type);
+  // Resolves the asset references of scene and template documents to assets of open bundles.
+  static AssetResolver SceneAssetResolver();
+  // Lets the scene manager load the scenes of open bundles and resolve their documents' assets;
+  // done by every open, so it holds after a scene manager reset once a bundle opens.
+  static void ServeSceneManager();
 
   // True for a bundle of scenes.
   bool isStreamedSceneAssetBundle() const;

@@ -10,7 +10,6 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/material.h"
-#include "engine/assets/object_document_readers.h"
 #include "engine/assets/scriptable_object.h"
 #include "engine/assets/shader.h"
 #include "engine/assets/sprite.h"
@@ -18,6 +17,8 @@
 #include "engine/assets/texture2d.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/template_store.h"
 
 namespace engine {
 
@@ -62,27 +63,27 @@ std::shared_ptr<T> Reference(const Json& reference) {
   return std::dynamic_pointer_cast<T>(AssetBundle::ResolveReference(reference, T::StaticType()));
 }
 
-std::shared_ptr<Object> DecodeTexture(std::string_view bytes) {
+std::shared_ptr<Object> DecodeTexture(std::string&& bytes, const std::string& /*source*/) {
   auto texture = std::make_shared<Texture2D>();
   if (!texture->LoadImage(bytes)) throw BadPayload("the payload is not a PNG or JPG image");
   return texture;
 }
 
-std::shared_ptr<Object> DecodeAudioClip(std::string_view bytes) {
+std::shared_ptr<Object> DecodeAudioClip(std::string&& bytes, const std::string& /*source*/) {
   std::string error;
   std::shared_ptr<AudioClip> clip = AudioClip::FromWav(bytes, &error);
   if (!clip) throw BadPayload(error);
   return clip;
 }
 
-std::shared_ptr<Object> DecodeManifest(std::string_view bytes) {
+std::shared_ptr<Object> DecodeManifest(std::string&& bytes, const std::string& /*source*/) {
   std::string error;
   std::shared_ptr<AssetBundleManifest> manifest = AssetBundleManifest::Parse(bytes, &error);
   if (!manifest) throw BadPayload(error);
   return manifest;
 }
 
-std::shared_ptr<Object> DecodeShader(std::string_view bytes) {
+std::shared_ptr<Object> DecodeShader(std::string&& bytes, const std::string& /*source*/) {
   Json document = ParseObject(bytes);
   auto name = document.find("name");
   if (name == document.end() || !name->is_string()) throw BadPayload("a shader needs its \"name\"");
@@ -98,7 +99,7 @@ std::shared_ptr<Shader> MaterialShader(const Json& document) {
   return found;
 }
 
-std::shared_ptr<Object> DecodeMaterial(std::string_view bytes) {
+std::shared_ptr<Object> DecodeMaterial(std::string&& bytes, const std::string& /*source*/) {
   Json document = ParseObject(bytes);
   auto material = std::make_shared<Material>(MaterialShader(document));
   for (const auto& [name, value] : ObjectOrEmpty(document, "floats").items()) {
@@ -123,7 +124,7 @@ std::shared_ptr<Object> DecodeMaterial(std::string_view bytes) {
   return material;
 }
 
-std::shared_ptr<Object> DecodeSprite(std::string_view bytes) {
+std::shared_ptr<Object> DecodeSprite(std::string&& bytes, const std::string& /*source*/) {
   Json document = ParseObject(bytes);
   if (!document.contains("texture")) throw BadPayload("a sprite needs its \"texture\"");
   std::shared_ptr<Texture2D> texture = Reference<Texture2D>(document["texture"]);
@@ -142,38 +143,41 @@ std::shared_ptr<Object> DecodeSprite(std::string_view bytes) {
   return sprite;
 }
 
-std::shared_ptr<Object> DecodeScriptableObject(std::string_view bytes) {
+// Asset references of a payload's saved fields; a payload has no objects or components of its own.
+class AssetReferences : public ReferenceSource {
+ public:
+  Object* LocalObject(int64_t) override { return nullptr; }
+  Object* LocalComponent(int64_t) override { return nullptr; }
+  Object* Asset(const std::string& bundle, const std::string& asset, const TypeInfo& type) override {
+    return AssetBundle::ResolveReference({{"$bundle", bundle}, {"$asset", asset}}, type).get();
+  }
+};
+
+std::shared_ptr<Object> DecodeScriptableObject(std::string&& bytes, const std::string& source) {
   Json document = ParseObject(bytes);
   const std::string type = document.value("type", "");
   std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
   if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
-  const auto& readFields = ObjectDocumentReaders::Instance().readFields;
-  const Json& fields = ObjectOrEmpty(document, "fields");
-  if (!fields.empty()) {
-    std::string error;
-    if (!readFields) throw BadPayload("no reader for saved fields is installed");
-    if (!readFields(*object, fields, &error)) throw BadPayload(error);
-  }
+  AssetReferences references;
+  FieldReader(references, source).ReadObject(object->GetType(), *object, ObjectOrEmpty(document, "fields"), "fields");
   return object;
 }
 
-std::shared_ptr<Object> DecodeTemplate(std::string_view bytes) {
+std::shared_ptr<Object> DecodeTemplate(std::string&& bytes, const std::string& source) {
   Json document = ParseObject(bytes);
-  const auto& buildTemplate = ObjectDocumentReaders::Instance().buildTemplate;
-  if (!buildTemplate) throw BadPayload("no template builder is installed");
-  std::string error;
-  std::shared_ptr<GameObject> root = buildTemplate(document, &error);
-  if (!root) throw BadPayload(error);
-  return root;
+  GameObject* root = TemplateStore::Instance().Load(document, source, AssetBundle::SceneAssetResolver());
+  return root ? root->shared_from_this() : nullptr;
 }
 
 struct Decoder {
   std::string_view tag;
   const TypeInfo& type;
-  std::shared_ptr<Object> (*decode)(std::string_view bytes);
+  std::shared_ptr<Object> (*decode)(std::string&& bytes, const std::string& source);
 };
 
-std::shared_ptr<Object> DecodeText(std::string_view bytes) { return std::make_shared<TextAsset>(std::string(bytes)); }
+std::shared_ptr<Object> DecodeText(std::string&& bytes, const std::string& /*source*/) {
+  return std::make_shared<TextAsset>(std::move(bytes));
+}
 
 const std::vector<Decoder>& Decoders() {
   static const std::vector<Decoder> decoders = {
@@ -212,14 +216,15 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag) {
   return DecoderOf(tag) ? TypeRegistry::Instance().Find(tag) : nullptr;
 }
 
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string_view bytes, std::string* error) {
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string bytes, const std::string& source,
+                                    std::string* error) {
   const Decoder* decoder = DecoderOf(tag);
   if (!decoder) {
     *error = "no asset type \"" + std::string(tag) + "\"";
     return nullptr;
   }
   try {
-    return decoder->decode(bytes);
+    return decoder->decode(std::move(bytes), source);
   } catch (const std::exception& failure) {
     *error = failure.what();
     return nullptr;

@@ -24,10 +24,13 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 //                         "keywords": [NAME, ...]}   (every key optional)
 //   Sprite               {"texture": ASSET, "rect": [x,y,w,h], "pivot": [x,y], "pixelsPerUnit": n,
 //                         "border": [l,b,r,t]}       (all but "texture" optional)
-//   ScriptableObject     {"type": "Halcyra.SomeData", "fields": {...saved fields...}}
-//   GameObject           a template document
+//   ScriptableObject     {"type": "Halcyra.SomeData", "fields": {...saved fields...}}, the fields in
+//                        the form of the content format
+//   GameObject           a template document of the content format
 // where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
-// None with the reason in `error` when the payload does not make such an asset.
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string_view bytes, std::string* error);
+// `source` names the payload in messages. None with the reason in `error` when the payload does not
+// make such an asset.
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string bytes, const std::string& source,
+                                    std::string* error);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/template_store.h"
 
 namespace engine {
 
@@ -19,25 +20,31 @@ class UnloadUnusedAssetsOperation : public AsyncOperation {
 
 }  // namespace
 
-std::vector<std::shared_ptr<Object>>& Resources::kept() {
-  static std::vector<std::shared_ptr<Object>> assets;
+std::vector<Resources::Kept>& Resources::kept() {
+  static std::vector<Kept> assets;
   return assets;
 }
 
 void Resources::Keep(std::shared_ptr<Object> asset) {
-  if (asset) kept().push_back(std::move(asset));
+  if (!asset) return;
+  const long engineHolds = dynamic_cast<GameObject*>(asset.get()) ? 1 : 0;
+  kept().push_back({std::move(asset), engineHolds});
 }
 
 std::size_t Resources::loadedCount() { return kept().size(); }
 
 void Resources::Unload(Object* asset) {
   auto& assets = kept();
-  auto found = std::find_if(assets.begin(), assets.end(), [asset](const auto& kept) { return kept.get() == asset; });
+  auto found = std::find_if(assets.begin(), assets.end(), [asset](const Kept& kept) { return kept.asset.get() == asset; });
   if (found == assets.end()) return;
   // Keep the object alive until its destruction has run.
-  std::shared_ptr<Object> owned = std::move(*found);
+  std::shared_ptr<Object> owned = std::move(found->asset);
   assets.erase(found);
-  Object::DestroyImmediate(owned.get());
+  if (auto* root = dynamic_cast<GameObject*>(owned.get())) {
+    TemplateStore::Instance().Unload(root);
+  } else {
+    Object::DestroyImmediate(owned.get());
+  }
 }
 
 void Resources::UnloadAsset(Object* asset) {
@@ -67,8 +74,10 @@ void Resources::SweepUnused() {
   for (bool unloaded = true; unloaded;) {
     unloaded = false;
     std::vector<Object*> unused;
-    for (const auto& asset : kept()) {
-      if (asset.use_count() == 1 || asset->destroyed()) unused.push_back(asset.get());
+    for (const Kept& entry : kept()) {
+      if (entry.asset.use_count() <= 1 + entry.engineHolds || entry.asset->destroyed()) {
+        unused.push_back(entry.asset.get());
+      }
     }
     for (Object* asset : unused) {
       Unload(asset);

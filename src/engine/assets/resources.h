@@ -27,7 +27,13 @@ class Resources {
   static std::size_t loadedCount();
 
  private:
-  static std::vector<std::shared_ptr<Object>>& kept();
+  struct Kept {
+    std::shared_ptr<Object> asset;
+    // Holds the engine itself keeps besides this one (a template's place outside every scene).
+    long engineHolds;
+  };
+
+  static std::vector<Kept>& kept();
   static void SweepUnused();
 };
 
