@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/application.h"
+#include "engine/core/console.h"
 #include "foundation/streaming_assets_package.h"
 
 namespace Halcyra {
@@ -19,7 +20,9 @@ struct SetUp {
 SetUp MakeSetUp() {
   SetUp set_up;
   std::string root = engine::Application::streamingAssetsPath();
+  // The package folder stands in for the package's asset manager.
   if (!std::filesystem::is_directory(root)) {
+    engine::Debug::LogError("Can not get assetManager.");
     set_up.failure = "no package folder at " + root;
     return set_up;
   }
