@@ -1,9 +1,14 @@
 #include "content_builder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "asset_references.h"
+#include "assets/asset_bundle_manifest_extension.h"
+#include "assets/bundle_file_info.h"
+#include "base/atomic_file.h"
 #include "base/md5.h"
+#include "engine/assets/asset_bundle_manifest.h"
 #include "bundle_packer.h"
 #include "dependency_graph.h"
 #include "engine/scene/content_document.h"
@@ -33,6 +38,7 @@ BuiltContent ContentBuilder::Build() {
   fs::create_directories(out_ / kPackageFolder / kBundleFolder);
   WriteBundles();
   WriteManifestBundle();
+  WriteFileInfoAndVersion();
   CopyStreamingFiles();
   CopyScenes();
   CopyHostJson();
@@ -79,6 +85,29 @@ void ContentBuilder::WriteManifestBundle() {
   std::string relative = std::string(kBundleFolder) + "/" + kManifestBundle;
   ClaimPackagePath(relative);
   PackManifest(built_.bundles, kManifestBundle, PackagePath(relative));
+}
+
+// "file_info.txt" lists every bundle's size and md5; "version.txt" is the version text of the set.
+void ContentBuilder::WriteFileInfoAndVersion() {
+  std::vector<Halcyra::BundleFileInfo::Data> records;
+  std::vector<engine::AssetBundleManifest::Bundle> manifest;
+  std::vector<std::string> variants;
+  for (const BuiltBundle& bundle : built_.bundles) {
+    if (bundle.size > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+      throw ToolError("bundle \"" + bundle.name + "\" is larger than the file information can record");
+    }
+    records.push_back({bundle.name, static_cast<int32_t>(bundle.size), bundle.md5});
+    manifest.push_back({bundle.name, bundle.md5, bundle.dependencies});
+    if (bundle.variant) variants.push_back(bundle.name);
+  }
+  Halcyra::BundleFileInfo info(records);
+  std::string fileInfo = std::string(kBundleFolder) + "/file_info.txt";
+  ClaimPackagePath(fileInfo);
+  base::WriteFileAtomically(PackagePath(fileInfo), Halcyra::BundleFileInfo::Write(records));
+  std::string version = std::string(kBundleFolder) + "/version.txt";
+  ClaimPackagePath(version);
+  base::WriteFileAtomically(PackagePath(version), Halcyra::AssetBundleManifestExtension::CalculateVersion(
+                                                      engine::AssetBundleManifest(manifest, variants), &info));
 }
 
 void ContentBuilder::CopyStreamingFiles() {

@@ -35,6 +35,7 @@ class ContentBuilder {
   void CheckDocuments() const;
   void WriteBundles();
   void WriteManifestBundle();
+  void WriteFileInfoAndVersion();
   void CopyStreamingFiles();
   void CopyScenes() const;
   void CopyHostJson() const;
