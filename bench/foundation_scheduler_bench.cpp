@@ -28,7 +28,8 @@ double RunBatch(int tasks_per_thread, std::atomic<int>& done, Post&& post, Drain
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&] {
-      for (int i = 0; i < tasks_per_thread; ++i) post([&done] { done.fetch_add(1, std::memory_order_relaxed); });
+      for (int i = 0; i < tasks_per_thread; ++i)
+        post([&done] { done.fetch_add(1, std::memory_order_relaxed); });
     });
   }
   while (done.load(std::memory_order_relaxed) < total) drain();

@@ -10,7 +10,8 @@ namespace bundle_tool {
 
 BuildCommand::BuildCommand(CLI::App& app) {
   subcommand_ = app.add_subcommand("build", "Build a content folder from a source folder");
-  subcommand_->add_option("SRC", source_, "Source folder (bundles/, scenes/, streaming/, host.json)")->required();
+  subcommand_->add_option("SRC", source_, "Source folder (bundles/, scenes/, streaming/, host.json)")
+      ->required();
   subcommand_->add_option("OUT", output_, "Content folder to write (replaced as a whole)")->required();
 }
 

@@ -15,7 +15,8 @@ engine::Component* LiveComponent(const engine::GameObject& obj, const engine::Ty
 
 }  // namespace
 
-engine::Component* GameObjectExtensions::GetOrAddComponent(engine::GameObject& obj, const engine::TypeInfo& type) {
+engine::Component* GameObjectExtensions::GetOrAddComponent(engine::GameObject& obj,
+                                                           const engine::TypeInfo& type) {
   if (engine::Component* found = LiveComponent(obj, type)) return found;
   return obj.AddComponent(type);
 }
@@ -27,7 +28,8 @@ bool GameObjectExtensions::HasComponent(const engine::GameObject& obj, const eng
 void GameObjectExtensions::SetLayerRecursively(engine::GameObject& obj, int layer) {
   obj.set_layer(layer);
   engine::Transform* transform = obj.transform();
-  for (int i = 0; i < transform->childCount(); ++i) SetLayerRecursively(*transform->GetChild(i)->gameObject(), layer);
+  for (int i = 0; i < transform->childCount(); ++i)
+    SetLayerRecursively(*transform->GetChild(i)->gameObject(), layer);
 }
 
 }  // namespace Halcyra

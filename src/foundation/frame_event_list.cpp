@@ -4,8 +4,8 @@
 
 namespace Halcyra {
 
-std::shared_ptr<FrameEventList::Entry> FrameEventList::AddEntry(std::optional<base::DelegateIdentity> identity,
-                                                                Handler handler) {
+std::shared_ptr<FrameEventList::Entry> FrameEventList::AddEntry(
+    std::optional<base::DelegateIdentity> identity, Handler handler) {
   auto entry = std::make_shared<Entry>(Entry{std::move(identity), std::move(handler)});
   entries_.push_back(entry);
   return entry;

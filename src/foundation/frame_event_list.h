@@ -43,22 +43,19 @@ class FrameEventList {
   Subscription Add(Handler handler) { return Subscription(AddEntry(std::nullopt, std::move(handler))); }
   // Function pointers only; a lambda goes through the Handler overload, which returns a subscription.
   template <typename F>
-    requires std::is_same_v<F, void (*)()>
-  void Add(F function) {
-    AddEntry(base::DelegateIdentity::Of(function), function);
-  }
+  requires std::is_same_v<F, void (*)()>
+  void Add(F function) { AddEntry(base::DelegateIdentity::Of(function), function); }
   template <typename T>
   void Add(T* object, void (T::*method)()) {
-    AddEntry(base::DelegateIdentity::Of(std::make_pair(object, method)), [object, method] { (object->*method)(); });
+    AddEntry(base::DelegateIdentity::Of(std::make_pair(object, method)),
+             [object, method] { (object->*method)(); });
   }
 
   // Each Remove takes out one subscription and reports whether there was one.
   bool Remove(const Subscription& subscription);
   template <typename F>
-    requires std::is_same_v<F, void (*)()>
-  bool Remove(F function) {
-    return RemoveIdentity(base::DelegateIdentity::Of(function));
-  }
+  requires std::is_same_v<F, void (*)()>
+  bool Remove(F function) { return RemoveIdentity(base::DelegateIdentity::Of(function)); }
   template <typename T>
   bool Remove(T* object, void (T::*method)()) {
     return RemoveIdentity(base::DelegateIdentity::Of(std::make_pair(object, method)));

@@ -13,7 +13,8 @@ class GeometryUtilityHelper {
  public:
   // Fills the first six planes (left, right, bottom, top, near, far; normals point inward) of the
   // frustum of a world-to-projection matrix. Throws std::invalid_argument for fewer than six planes.
-  static void ExtractPlanes(std::span<engine::Plane> planes, const engine::Matrix4x4& worldToProjectionMatrix);
+  static void ExtractPlanes(std::span<engine::Plane> planes,
+                            const engine::Matrix4x4& worldToProjectionMatrix);
   // The camera's frustum: its projection matrix times its world-to-camera matrix.
   static void ExtractPlanes(std::span<engine::Plane> planes, const engine::Camera& camera);
 };

@@ -22,7 +22,8 @@ class MonoSingleton : public engine::Behaviour {
  protected:
   void Awake() override {
     if (instance_) {
-      engine::Debug::LogError("MonoSingleton has init twice!!!type name=" + Halcyra::BareClassName(T::StaticType()));
+      engine::Debug::LogError("MonoSingleton has init twice!!!type name=" +
+                              Halcyra::BareClassName(T::StaticType()));
       return;
     }
     instance_ = gameObject()->template GetComponent<T>();

@@ -24,7 +24,8 @@ std::array<float, Count> ParseBracketedFloats(std::string_view text) {
   for (size_t i = 0; i < Count; ++i) {
     size_t comma = rest.find(',');
     if (comma == std::string_view::npos && i + 1 < Count) {
-      throw std::invalid_argument("vector text has fewer than " + std::to_string(Count) + " parts: " + std::string(text));
+      throw std::invalid_argument("vector text has fewer than " + std::to_string(Count) +
+                                  " parts: " + std::string(text));
     }
     numbers[i] = ParseFloatText(rest.substr(0, comma));
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);

@@ -44,7 +44,8 @@ void RunGuarded(const std::vector<Task>& tasks, Logger& logger) {
 
 engine::CoroutineHandle Scheduler::RunCoroutine(engine::Coroutine routine) {
   Scheduler* scheduler = instance();
-  if (scheduler == nullptr) throw std::logic_error("Scheduler::RunCoroutine: the Scheduler object does not exist");
+  if (scheduler == nullptr)
+    throw std::logic_error("Scheduler::RunCoroutine: the Scheduler object does not exist");
   return scheduler->StartCoroutine(std::move(routine));
 }
 

@@ -46,13 +46,17 @@ int32_t StreamingAssets::FileByteOffset() { return Package().Index().byteOffset;
 
 bool StreamingAssets::Existed(std::string_view filePath) { return Package().Existed(filePath); }
 
-std::string StreamingAssets::ReadAllText(std::string_view filePath) { return Package().ReadAllText(filePath); }
+std::string StreamingAssets::ReadAllText(std::string_view filePath) {
+  return Package().ReadAllText(filePath);
+}
 
 std::optional<std::vector<uint8_t>> StreamingAssets::ReadAllBytes(std::string_view filePath) {
   return Package().ReadAllBytes(filePath);
 }
 
-std::string StreamingAssets::GetPhysicPath(std::string_view filePath) { return Package().GetPhysicPath(filePath); }
+std::string StreamingAssets::GetPhysicPath(std::string_view filePath) {
+  return Package().GetPhysicPath(filePath);
+}
 
 std::string StreamingAssets::FindFileStartWith(std::string_view filePrefix) {
   return Package().FindFileStartWith(filePrefix);

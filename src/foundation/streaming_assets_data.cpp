@@ -12,9 +12,11 @@ std::vector<std::string> ReadTexts(const nlohmann::json& index, const char* memb
   std::vector<std::string> texts;
   auto found = index.find(member);
   if (found == index.end()) return texts;
-  if (!found->is_array()) throw std::runtime_error(std::string("StreamAssetsFile.txt: ") + member + " is not an array");
+  if (!found->is_array())
+    throw std::runtime_error(std::string("StreamAssetsFile.txt: ") + member + " is not an array");
   for (const nlohmann::json& text : *found) {
-    if (!text.is_string()) throw std::runtime_error(std::string("StreamAssetsFile.txt: ") + member + " holds a non-text");
+    if (!text.is_string())
+      throw std::runtime_error(std::string("StreamAssetsFile.txt: ") + member + " holds a non-text");
     texts.push_back(text.get<std::string>());
   }
   return texts;
@@ -59,8 +61,10 @@ std::string StreamingAssets::Data::ToJson() const {
     keys.push_back(entry.first);
     values.push_back(entry.second);
   }
-  nlohmann::json index = {{"usePathMap", usePathMap}, {"byteOffset", byteOffset},
-                          {"_pathMapKeys", keys}, {"_pathMapValues", values}};
+  nlohmann::json index = {{"usePathMap", usePathMap},
+                          {"byteOffset", byteOffset},
+                          {"_pathMapKeys", keys},
+                          {"_pathMapValues", values}};
   return index.dump(1, '\t');
 }
 

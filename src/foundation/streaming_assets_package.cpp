@@ -25,7 +25,8 @@ StreamingAssetsPackage StreamingAssetsPackage::Open(const std::string& root) {
 
 std::vector<uint8_t> StreamingAssetsPackage::ReadPacked(const std::filesystem::path& file, int32_t offset) {
   std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) throw std::runtime_error("cannot open packed file " + file.string());
+  if (!in || std::filesystem::is_directory(file))
+    throw std::runtime_error("cannot open packed file " + file.string());
   std::array<char, kChunkSize> chunk;
   int64_t to_skip = offset;
   while (to_skip > 0 && in) {
@@ -34,8 +35,8 @@ std::vector<uint8_t> StreamingAssetsPackage::ReadPacked(const std::filesystem::p
   }
   if (in.bad()) throw std::runtime_error("cannot read packed file " + file.string());
   if (to_skip > 0) {
-    throw std::runtime_error("packed file " + file.string() + " is shorter than its " + std::to_string(offset) +
-                             " leading bytes");
+    throw std::runtime_error("packed file " + file.string() + " is shorter than its " +
+                             std::to_string(offset) + " leading bytes");
   }
   std::vector<uint8_t> content;
   while (in) {
@@ -68,7 +69,8 @@ const std::string* StreamingAssetsPackage::PhysicalName(const std::string& logic
 
 std::filesystem::path StreamingAssetsPackage::CheckedFile(const std::string& physical_name) const {
   std::optional<std::filesystem::path> file = base::SafeJoin(root_, physical_name);
-  if (!file) throw std::runtime_error("packed file name is not a safe path inside the package: " + physical_name);
+  if (!file)
+    throw std::runtime_error("packed file name is not a safe path inside the package: " + physical_name);
   return *file;
 }
 

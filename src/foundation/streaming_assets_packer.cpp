@@ -18,7 +18,8 @@ bool IsAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
-void WritePackedFile(const std::filesystem::path& target, int32_t byte_offset, const std::vector<uint8_t>& bytes) {
+void WritePackedFile(const std::filesystem::path& target, int32_t byte_offset,
+                     const std::vector<uint8_t>& bytes) {
   std::filesystem::create_directories(target.parent_path());
   base::AtomicFileWriter writer(target);
   writer.Write(std::string(static_cast<size_t>(byte_offset), '\0'));
@@ -42,7 +43,8 @@ void CheckNames(const std::vector<std::string>& logical_paths) {
   for (const std::string& logical : logical_paths) {
     if (!IsAscii(logical)) throw std::invalid_argument("streaming asset path is not ASCII: " + logical);
     if (logical.starts_with(mapped_prefix)) {
-      throw std::invalid_argument("streaming asset lies in the reserved folder " + mapped_prefix + ": " + logical);
+      throw std::invalid_argument("streaming asset lies in the reserved folder " + mapped_prefix + ": " +
+                                  logical);
     }
   }
 }
@@ -58,9 +60,11 @@ void StreamingAssetsPacker::Pack(const std::filesystem::path& folder, const Opti
   index.byteOffset = options.byteOffset;
   for (size_t i = 0; i < logical_paths.size(); ++i) {
     const std::string& logical = logical_paths[i];
-    std::string physical = options.usePathMap ? std::string(kMappedFolder) + "/" + std::to_string(i) : logical;
+    std::string physical =
+        options.usePathMap ? std::string(kMappedFolder) + "/" + std::to_string(i) : logical;
     if (options.byteOffset > 0 || physical != logical) {
-      WritePackedFile(folder / physical, options.byteOffset, StreamingAssetsPackage::ReadPacked(folder / logical, 0));
+      WritePackedFile(folder / physical, options.byteOffset,
+                      StreamingAssetsPackage::ReadPacked(folder / logical, 0));
       if (physical != logical) std::filesystem::remove(folder / logical);
     }
     index.pathMap.TryEmplace(logical, std::move(physical));

@@ -17,6 +17,9 @@ struct Recorder {
 
 void Ignore(std::exception_ptr) {}
 
+int static_calls = 0;
+void CountStatic() { ++static_calls; }
+
 TEST(FrameEventList, RemovesTheLastSubscriptionOfTheSameObjectAndMethod) {
   Recorder first, second;
   FrameEventList list;
@@ -24,12 +27,16 @@ TEST(FrameEventList, RemovesTheLastSubscriptionOfTheSameObjectAndMethod) {
   list.Add(&second, &Recorder::A);
   list.Add(&first, &Recorder::A);
   list.Add(&first, &Recorder::B);
+  list.Add(&CountStatic);
+  list.Add(&CountStatic);
   EXPECT_FALSE(list.Remove(&second, &Recorder::B));
   EXPECT_TRUE(list.Remove(&first, &Recorder::A));
+  EXPECT_TRUE(list.Remove(&CountStatic));
   list.Run(Ignore);
   EXPECT_EQ(first.calls, "ab");
   EXPECT_EQ(second.calls, "a");
-  EXPECT_EQ(list.Count(), 3u);
+  EXPECT_EQ(static_calls, 1);
+  EXPECT_EQ(list.Count(), 4u);
 }
 
 TEST(FrameEventList, ARunCallsTheHandlersSubscribedWhenItBegan) {

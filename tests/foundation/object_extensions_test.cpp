@@ -33,7 +33,8 @@ void DescribeSpecialMarker(engine::TypeBuilder<SpecialMarker>& type) {
 }  // namespace extension_testing
 
 ENGINE_DEFINE_TYPE(extension_testing::Marker, "Test.Marker", extension_testing::DescribeMarker)
-ENGINE_DEFINE_TYPE(extension_testing::SpecialMarker, "Test.SpecialMarker", extension_testing::DescribeSpecialMarker)
+ENGINE_DEFINE_TYPE(extension_testing::SpecialMarker, "Test.SpecialMarker",
+                   extension_testing::DescribeSpecialMarker)
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST_F(ObjectExtensionsTest, FindHardFollowsTheFirstChildOfEachName) {
   EXPECT_EQ(TransformExtensions::FindHard(top, "A/B"), nullptr) << "only the first A is searched";
   EXPECT_EQ(TransformExtensions::FindHard(top, "C/D"), d->transform());
   EXPECT_EQ(TransformExtensions::FindHard(top, "D"), nullptr) << "direct children only";
-  EXPECT_EQ(TransformExtensions::FindHard(top, "C/"), unnamed->transform()) << "an empty part names an unnamed child";
+  EXPECT_EQ(TransformExtensions::FindHard(top, "C/"), unnamed->transform())
+      << "an empty part names an unnamed child";
   EXPECT_EQ(TransformExtensions::FindHard(top, ""), nullptr);
 }
 
@@ -123,8 +125,8 @@ TEST_F(ObjectExtensionsTest, SettersWriteWorldAndLocalValues) {
 
 TEST(TypeExtensions, ListsTheClassFieldsThenEachBases) {
   std::vector<std::string> names;
-  for (const engine::FieldInfo* field :
-       Halcyra::TypeExtensions::GetFieldInfosIncludingBaseClasses(extension_testing::SpecialMarker::StaticType())) {
+  for (const engine::FieldInfo* field : Halcyra::TypeExtensions::GetFieldInfosIncludingBaseClasses(
+           extension_testing::SpecialMarker::StaticType())) {
     names.push_back(field->name);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"weight", "label", "level"}));

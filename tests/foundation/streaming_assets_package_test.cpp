@@ -50,12 +50,14 @@ TEST_P(PackedPackage, ServesEveryFileAfterItsLeadingBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OffsetsAndMaps, PackedPackage,
-                         testing::Values(PackCase{0, false}, PackCase{16, false}, PackCase{0, true}, PackCase{16, true}));
+                         testing::Values(PackCase{0, false}, PackCase{16, false}, PackCase{0, true},
+                                         PackCase{16, true}));
 
 TEST(StreamingAssetsPackage, UnlistedPathsGiveEmptyResultsAndListedFailuresThrow) {
   TempDir package;
-  package.Write("StreamAssetsFile.txt",
-                R"({"usePathMap": false, "byteOffset": 4, "_pathMapKeys": ["short.bin", "gone.bin", "bin/b", "bin/a"],
+  package.Write(
+      "StreamAssetsFile.txt",
+      R"({"usePathMap": false, "byteOffset": 4, "_pathMapKeys": ["short.bin", "gone.bin", "bin/b", "bin/a"],
                     "_pathMapValues": ["", "", "", ""]})");
   package.Write("short.bin", "abc");
   package.Write("unlisted.txt", "not served");
@@ -77,8 +79,9 @@ TEST(StreamingAssetsPackage, UnlistedPathsGiveEmptyResultsAndListedFailuresThrow
 TEST(StreamingAssetsPackage, MappedNamesNeverLeaveThePackage) {
   TempDir outside;
   outside.Write("secret.txt", "secret");
-  outside.Write("package/StreamAssetsFile.txt",
-                R"({"usePathMap": true, "_pathMapKeys": ["a", "b"], "_pathMapValues": ["../secret.txt", "/etc/passwd"]})");
+  outside.Write(
+      "package/StreamAssetsFile.txt",
+      R"({"usePathMap": true, "_pathMapKeys": ["a", "b"], "_pathMapValues": ["../secret.txt", "/etc/passwd"]})");
   StreamingAssetsPackage reader = StreamingAssetsPackage::Open((outside / "package").string());
   EXPECT_THROW(reader.ReadAllBytes("a"), std::runtime_error);
   EXPECT_THROW(reader.ReadAllBytes("b"), std::runtime_error);
@@ -106,7 +109,8 @@ TEST(StreamingAssetsPackage, IndexTextRules) {
     if (c.entries == std::string::npos) {
       EXPECT_THROW(StreamingAssetsPackage::Open(package.path().string()), std::runtime_error) << c.text;
     } else {
-      EXPECT_EQ(StreamingAssetsPackage::Open(package.path().string()).Index().pathMap.size(), c.entries) << c.text;
+      EXPECT_EQ(StreamingAssetsPackage::Open(package.path().string()).Index().pathMap.size(), c.entries)
+          << c.text;
     }
   }
   TempDir empty;
@@ -117,7 +121,9 @@ TEST(StreamingAssetsPackage, TextIsDecodedAsAscii) {
   TempDir package;
   package.Write("StreamAssetsFile.txt", R"({"_pathMapKeys": ["t.txt"], "_pathMapValues": [""]})");
   package.Write("t.txt", "caf\xc3\xa9!");
-  EXPECT_EQ(StreamingAssetsPackage::Open(package.path().string()).ReadAllText("t.txt"), "caf??" "!");
+  EXPECT_EQ(StreamingAssetsPackage::Open(package.path().string()).ReadAllText("t.txt"),
+            "caf??"
+            "!");
 }
 
 TEST(StreamingAssetsPacker, RefusesNonAsciiPathsBeforeChangingAnything) {

@@ -54,7 +54,8 @@ TEST(VectorExtensions, ParsesBracketedNumbersInTheCLocale) {
   EXPECT_EQ(q.w, 1.0f);
   EXPECT_EQ(Vector4Extensions::Parse("(1,2,3,4)").w, 4.0f);
 
-  for (const char* bad : {"(1, 2)", "(", "", "(1,,3)", "(1, 2, x)", "(1, 2, 3 4)", "(1,5; 2, 3)", "(+-1, 2, 3)"}) {
+  for (const char* bad :
+       {"(1, 2)", "(", "", "(1,,3)", "(1, 2, x)", "(1, 2, 3 4)", "(1,5; 2, 3)", "(+-1, 2, 3)"}) {
     EXPECT_THROW(Vector3Extensions::Parse(bad), std::invalid_argument) << bad;
   }
 }
