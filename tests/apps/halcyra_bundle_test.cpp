@@ -246,3 +246,27 @@ TEST(HalcyraBundleList, ReadsABundleAtAnOffsetAndRefusesOtherFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HalcyraBundleDependencies, CyclesListEachOtherOnceAndLeaveTheBundleItselfOut) {
+  testing_support::TempDir dir;
+  auto reference_to = [](const std::string& bundle) {
+    return R"({"format": "halcyra-template", "version": 1, "object": {"components": [{"type": "A", "fields": {"r": )" +
+           AssetRef(bundle, "a.txt") + "}}]}}";
+  };
+  dir.Write("src/bundles/a/a.txt", "a");
+  dir.Write("src/bundles/a/to_b.prefab", reference_to("b"));
+  dir.Write("src/bundles/b/a.txt", "b");
+  dir.Write("src/bundles/b/to_c.prefab", reference_to("c"));
+  dir.Write("src/bundles/c/a.txt", "c");
+  dir.Write("src/bundles/c/to_a.prefab", reference_to("a"));
+  ToolRun run = RunTool("build " + Quoted(dir / "src") + " " + Quoted(dir / "out"));
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  nlohmann::json manifest = ReadManifest(dir / "out");
+  EXPECT_EQ(manifest["bundles"][0]["dependencies"], nlohmann::json({"b", "c"}));
+  EXPECT_EQ(manifest["bundles"][1]["dependencies"], nlohmann::json({"c", "a"}));
+  EXPECT_EQ(manifest["bundles"][2]["dependencies"], nlohmann::json({"a", "b"}));
+}
+
+}  // namespace

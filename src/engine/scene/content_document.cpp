@@ -1,6 +1,6 @@
 #include "engine/scene/content_document.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/scene/content_error.h"
 
@@ -27,7 +27,8 @@ class TreeChecker {
       if (!document.contains("object")) Fail("object", "a template holds one object");
       CheckObject(document["object"], "object");
     }
-    CheckReferences(document, "");
+    // Paths are built only to report a fault the quick pass found.
+    if (!ReferencesResolve(document)) CheckReferences(document, "");
   }
 
  private:
@@ -102,6 +103,30 @@ class TreeChecker {
     for (size_t i = 0; i < children.size(); ++i) CheckObject(children[i], where + ".children[" + std::to_string(i) + "]");
   }
 
+  bool ReferencesResolve(const nlohmann::json& value) const {
+    if (value.is_object()) {
+      if (!ReferenceResolves(value, "$object", IdKind::kObject) || !ReferenceResolves(value, "$component", IdKind::kComponent)) {
+        return false;
+      }
+      for (const nlohmann::json& item : value) {
+        if (!ReferencesResolve(item)) return false;
+      }
+    } else if (value.is_array()) {
+      for (const nlohmann::json& item : value) {
+        if (!ReferencesResolve(item)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool ReferenceResolves(const nlohmann::json& value, const char* key, IdKind kind) const {
+    auto found = value.find(key);
+    if (found == value.end()) return true;
+    if (!found->is_number_integer()) return false;
+    auto id = ids_.find(found->get<int64_t>());
+    return id != ids_.end() && id->second == kind;
+  }
+
   void CheckReferences(const nlohmann::json& value, const std::string& where) const {
     if (value.is_object()) {
       CheckReference(value, "$object", IdKind::kObject, where);
@@ -124,7 +149,7 @@ class TreeChecker {
   }
 
   const std::string& source_;
-  std::map<int64_t, IdKind> ids_;
+  std::unordered_map<int64_t, IdKind> ids_;
 };
 
 }  // namespace

@@ -32,6 +32,10 @@ ObjectTreeReader::ObjectTreeReader(std::string source, AssetResolver assets)
 
 std::vector<GameObject*> ObjectTreeReader::ReadScene(const nlohmann::json& document) {
   CheckObjectTree(document, ContentKind::kScene, source_);
+  return ReadCheckedScene(document);
+}
+
+std::vector<GameObject*> ObjectTreeReader::ReadCheckedScene(const nlohmann::json& document) {
   std::vector<GameObject*> roots;
   const nlohmann::json& objects = document["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {

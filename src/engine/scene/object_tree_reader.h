@@ -29,6 +29,8 @@ class ObjectTreeReader : private ReferenceSource {
   ObjectTreeReader(std::string source, AssetResolver assets);
 
   std::vector<GameObject*> ReadScene(const nlohmann::json& document);
+  // ReadScene of a document that CheckObjectTree has passed.
+  std::vector<GameObject*> ReadCheckedScene(const nlohmann::json& document);
   GameObject* ReadTemplate(const nlohmann::json& document);
 
   // Builds one object tree (the "object" form of a document) without the document checks; ids not

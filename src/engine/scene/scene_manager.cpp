@@ -143,7 +143,7 @@ void SceneManager::ApplyLoad(const Request& request) {
   Scene& scene = engine.CreateScene(request.name);
   if (request.mode == LoadSceneMode::Single) engine.SetActiveScene(scene);
   ObjectTreeReader reader(request.source, assets_);
-  std::vector<GameObject*> roots = reader.ReadScene(*request.document);
+  std::vector<GameObject*> roots = reader.ReadCheckedScene(*request.document);
   // Every object is in the scene before the first one wakes.
   std::vector<GameObject*> waking;
   for (GameObject* root : roots) {
