@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,7 +67,10 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
-  if (!GetSceneByName(name)) {
+  bool load_pending = std::any_of(requests_.begin(), requests_.end(), [&](const Request& request) {
+    return request.kind == Request::Kind::kLoad && request.name == name;
+  });
+  if (!GetSceneByName(name) && !load_pending) {
     Debug::LogError("Cannot unload the scene \"" + name + "\": no loaded scene has that name");
     return nullptr;
   }

@@ -58,7 +58,8 @@ class SceneManager {
   bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // nullptr, with a console error, in the same cases.
   std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Unloads the first loaded scene of the name; nullptr with a console error when none is loaded.
+  // Unloads the first loaded scene of the name (loaded by then, when its load is still pending); nullptr
+  // with a console error when none is loaded or pending.
   std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);
 
   // The first loaded scene of the name, or nullptr.

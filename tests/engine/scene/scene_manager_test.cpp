@@ -138,6 +138,11 @@ TEST_F(SceneManagerTest, AsyncLoadsAndUnloadsFinishAtTheFrameBoundary) {
   EXPECT_TRUE(unload->isDone());
   EXPECT_EQ(manager().GetSceneByName("A"), nullptr);
   EXPECT_EQ(manager().UnloadSceneAsync("A"), nullptr);
+
+  manager().LoadScene("A", LoadSceneMode::Additive);
+  ASSERT_NE(manager().UnloadSceneAsync("A"), nullptr) << "a pending load can be unloaded again";
+  Step();
+  EXPECT_EQ(manager().GetSceneByName("A"), nullptr);
 }
 
 TEST_F(SceneManagerTest, UnknownAndMalformedScenesAreRefusedWithAConsoleError) {
