@@ -6,10 +6,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -20,9 +23,10 @@
 
 namespace Halcyra {
 
-// The queue of writers waiting for the writer thread, and the thread that drains it every 50 ms in one
-// batch. It lives for the rest of the process, so it is never destroyed: the detached thread may still
-// run while static objects are torn down at exit.
+// The queue of writers waiting for the writer thread, and the thread that drains it in one batch per
+// pass: as soon as a writer is queued, and at the latest every 50 ms. Writers queued while a pass runs
+// make up the next batch. It lives for the rest of the process and is never destroyed: the detached
+// thread may still run while static objects are torn down at exit.
 class AssetCacheWriterThread {
  public:
   static AssetCacheWriterThread& Instance() {
@@ -35,32 +39,42 @@ class AssetCacheWriterThread {
   }
 
   void Enqueue(std::shared_ptr<AssetCacheWriter> writer) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(writer));
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(writer));
+    }
+    queued_.notify_one();
   }
 
  private:
   static constexpr std::chrono::milliseconds kPollInterval{50};
   static constexpr int kBelowNormalNice = 5;
+  // Temporary files held open at once within one pass.
+  static constexpr size_t kBatchLimit = 32;
 
   void Loop() {
     // Raising a thread's own nice value is always allowed; the file work yields to the frame.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBelowNormalNice);
     std::vector<std::shared_ptr<AssetCacheWriter>> batch;
     while (true) {
-      std::this_thread::sleep_for(kPollInterval);
       {
-        std::lock_guard lock(mutex_);
+        // Woken by each enqueue, so a finished download does not wait out the poll interval.
+        std::unique_lock lock(mutex_);
+        queued_.wait_for(lock, kPollInterval, [this] { return !queue_.empty(); });
         batch.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
         queue_.clear();
       }
-      for (const std::shared_ptr<AssetCacheWriter>& writer : batch) writer->WriteAndCommit();
+      for (size_t first = 0; first < batch.size(); first += kBatchLimit) {
+        size_t last = std::min(batch.size(), first + kBatchLimit);
+        AssetCacheWriter::WriteBatch({batch.begin() + first, batch.begin() + last});
+      }
       batch.clear();
     }
   }
 
   std::once_flag started_;
   std::mutex mutex_;
+  std::condition_variable queued_;
   std::deque<std::shared_ptr<AssetCacheWriter>> queue_;
 };
 
@@ -83,11 +97,6 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::fsync(descriptor);
   ::close(descriptor);
 }
-
-// Thrown inside the writer thread's work to end one writer with its error text.
-struct WriterFailure {
-  std::string error;
-};
 
 }  // namespace
 
@@ -140,56 +149,63 @@ void AssetCacheWriter::DeleteTemp() {
   std::filesystem::remove(tempPath_, ignored);
 }
 
-void AssetCacheWriter::WriteAndCommit() {
-  int descriptor = -1;
-  try {
-    std::filesystem::path folder = std::filesystem::path(tempPath_).parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw WriterFailure{"WriterError,cannot create folder " + folder.string() + ": " + error.message()};
-    descriptor = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) throw WriterFailure{ErrnoText("cannot create", tempPath_)};
-    size_t written = 0;
-    while (written < bytes_.size()) {
-      ssize_t result = ::write(descriptor, bytes_.data() + written, bytes_.size() - written);
-      if (result < 0 && errno == EINTR) continue;
-      if (result < 0) throw WriterFailure{ErrnoText("cannot write", tempPath_)};
-      written += static_cast<size_t>(result);
-    }
-    state_.exchange(kWritten, std::memory_order_acq_rel);
-    int committing = descriptor;
-    descriptor = -1;
-    Commit(committing);
-  } catch (const WriterFailure& failure) {
-    if (descriptor >= 0) ::close(descriptor);
-    ::unlink(tempPath_.c_str());
-    bytes_.clear();
-    Fail(failure.error);
-    return;
+void AssetCacheWriter::WriteBatch(const std::vector<std::shared_ptr<AssetCacheWriter>>& batch) {
+  for (const auto& writer : batch) writer->WriteTemp();
+  std::set<std::filesystem::path> folders;
+  for (const auto& writer : batch) {
+    if (writer->IsDone()) continue;
+    writer->Commit();
+    if (!writer->IsDone()) folders.insert(std::filesystem::path(writer->targetPath_).parent_path());
   }
-  bytes_.clear();
-  done_.store(true, std::memory_order_release);
+  for (const std::filesystem::path& folder : folders) SyncFolder(folder);
+  for (const auto& writer : batch) {
+    if (writer->IsDone()) continue;
+    writer->bytes_.clear();
+    writer->done_.store(true, std::memory_order_release);
+  }
 }
 
-void AssetCacheWriter::Commit(int descriptor) {
-  if (::fsync(descriptor) != 0) {
-    std::string error = ErrnoText("cannot sync", tempPath_);
-    ::close(descriptor);
-    throw WriterFailure{error};
+void AssetCacheWriter::WriteTemp() {
+  std::filesystem::path folder = std::filesystem::path(tempPath_).parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return Abandon("WriterError,cannot create folder " + folder.string() + ": " + error.message());
+  descriptor_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor_ < 0) return Abandon(ErrnoText("cannot create", tempPath_));
+  size_t written = 0;
+  while (written < bytes_.size()) {
+    ssize_t result = ::write(descriptor_, bytes_.data() + written, bytes_.size() - written);
+    if (result < 0 && errno == EINTR) continue;
+    if (result < 0) return Abandon(ErrnoText("cannot write", tempPath_));
+    written += static_cast<size_t>(result);
   }
-  if (::close(descriptor) != 0) throw WriterFailure{ErrnoText("cannot close", tempPath_)};
+  state_.exchange(kWritten, std::memory_order_acq_rel);
+}
+
+void AssetCacheWriter::Commit() {
+  if (::fsync(descriptor_) != 0) return Abandon(ErrnoText("cannot sync", tempPath_));
+  int descriptor = descriptor_;
+  descriptor_ = -1;
+  if (::close(descriptor) != 0) return Abandon(ErrnoText("cannot close", tempPath_));
   struct stat written {};
-  if (::stat(tempPath_.c_str(), &written) != 0) throw WriterFailure{ErrnoText("cannot read the size of", tempPath_)};
-  if (expectedSize_ != 0 && written.st_size != expectedSize_) throw WriterFailure{kSizeError};
+  if (::stat(tempPath_.c_str(), &written) != 0) return Abandon(ErrnoText("cannot read the size of", tempPath_));
+  if (expectedSize_ != 0 && written.st_size != expectedSize_) return Abandon(kSizeError);
   if (expectedMd5_) {
     std::string actual = base::Md5Hex(bytes_);
     if (actual != LowerCase(*expectedMd5_)) {
-      throw WriterFailure{std::string(kMd5Error) + ": expected " + *expectedMd5_ + ", got " + actual};
+      return Abandon(std::string(kMd5Error) + ": expected " + *expectedMd5_ + ", got " + actual);
     }
   }
-  if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) throw WriterFailure{ErrnoText("cannot replace", targetPath_)};
-  SyncFolder(std::filesystem::path(targetPath_).parent_path());
+  if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) return Abandon(ErrnoText("cannot replace", targetPath_));
   DeleteOlderVersions();
+}
+
+void AssetCacheWriter::Abandon(std::string error) {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+  ::unlink(tempPath_.c_str());
+  bytes_.clear();
+  Fail(std::move(error));
 }
 
 void AssetCacheWriter::DeleteOlderVersions() const {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class WebRequest;
@@ -58,11 +59,16 @@ class AssetCacheWriter : public std::enable_shared_from_this<AssetCacheWriter> {
  private:
   friend class AssetCacheWriterThread;
 
-  // Writer thread: writes, checks and commits, and marks the writer done whatever happens.
-  void WriteAndCommit();
-  void Commit(int descriptor);
+  // Writer thread, for a batch of writers: every temporary file is written first, so that their syncs
+  // follow one another and share the file system's journal commits; then each is synced, checked and
+  // renamed into place in queue order; then the folders are synced and the writers marked done. A
+  // writer that fails at any step is done with its error and its temporary file removed.
+  static void WriteBatch(const std::vector<std::shared_ptr<AssetCacheWriter>>& batch);
+  void WriteTemp();
+  void Commit();
   void DeleteOlderVersions() const;
   void Fail(std::string error);
+  void Abandon(std::string error);
 
   const std::string bundleName_;
   const int32_t expectedSize_;
@@ -70,7 +76,8 @@ class AssetCacheWriter : public std::enable_shared_from_this<AssetCacheWriter> {
   const std::string tempPath_;
   const std::optional<std::string> expectedMd5_;
   std::shared_ptr<engine::WebRequest> request_;
-  std::string bytes_;  // the downloaded body, owned by the writer thread once queued
+  std::string bytes_;    // the downloaded body, owned by the writer thread once queued
+  int descriptor_ = -1;  // the temporary file, open only on the writer thread
   std::atomic<int32_t> state_{kDownloading};
   std::atomic<bool> done_{false};
   mutable std::mutex errorMutex_;

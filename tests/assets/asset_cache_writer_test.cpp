@@ -187,4 +187,22 @@ TEST_F(AssetCacheWriterTest, ManyWritersQueuedAtOnceAllLand) {
   }
 }
 
+TEST_F(AssetCacheWriterTest, OfTwoVersionsQueuedTogetherTheLaterOneStays) {
+  std::vector<std::shared_ptr<AssetCacheWriter>> writers;
+  for (const std::string body : {"version one", "version two"}) {
+    std::string path = "/" + base::Md5Hex(body);
+    server_.Route(path, HttpRoute::Text(body));
+    auto request = engine::WebRequest::Get(server_.Url(path));
+    writers.push_back(cache_.CreateWriter("twice", 0, base::Md5Hex(body)));
+    writers.back()->SetRequest(request);
+    request->Send();
+  }
+  ASSERT_TRUE(WaitUntil([&] { return writers[0]->Request()->IsDone() && writers[1]->Request()->IsDone(); }));
+  writers[0]->Update();
+  writers[1]->Update();
+  ASSERT_TRUE(WaitUntil([&] { return writers[0]->IsDone() && writers[1]->IsDone(); }));
+  EXPECT_FALSE(fs::exists(writers[0]->TargetPath()));
+  EXPECT_EQ(TempDir::Read(writers[1]->TargetPath()), "version two");
+}
+
 }  // namespace
