@@ -154,10 +154,10 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view assetName, const
     return nullptr;
   }
   std::string error;
-  std::optional<std::string> bytes = archive_->ReadEntry(entry->payload, &error);
+  std::optional<BundlePayload> payload = archive_->ReadPayload(entry->payload, &error);
   decoding_[index] = true;
   std::shared_ptr<Object> asset =
-      bytes ? DecodeAsset(entry->type, std::move(*bytes), name() + ":" + entry->name, &error) : nullptr;
+      payload ? DecodeAsset(entry->type, *payload, name() + ":" + entry->name, &error) : nullptr;
   // Decoding may resolve references into other bundles, which may unload this one.
   if (!archive_) return nullptr;
   decoding_[index] = false;

@@ -63,28 +63,28 @@ std::shared_ptr<T> Reference(const Json& reference) {
   return std::dynamic_pointer_cast<T>(AssetBundle::ResolveReference(reference, T::StaticType()));
 }
 
-std::shared_ptr<Object> DecodeTexture(std::string&& bytes, const std::string& /*source*/) {
+std::shared_ptr<Object> DecodeTexture(const BundlePayload& payload, const std::string& /*source*/) {
   auto texture = std::make_shared<Texture2D>();
-  if (!texture->LoadImage(bytes)) throw BadPayload("the payload is not a PNG or JPG image");
+  if (!texture->LoadImage(payload.bytes)) throw BadPayload("the payload is not a PNG or JPG image");
   return texture;
 }
 
-std::shared_ptr<Object> DecodeAudioClip(std::string&& bytes, const std::string& /*source*/) {
+std::shared_ptr<Object> DecodeAudioClip(const BundlePayload& payload, const std::string& /*source*/) {
   std::string error;
-  std::shared_ptr<AudioClip> clip = AudioClip::FromWav(bytes, &error);
+  std::shared_ptr<AudioClip> clip = AudioClip::FromWav(payload.bytes, &error);
   if (!clip) throw BadPayload(error);
   return clip;
 }
 
-std::shared_ptr<Object> DecodeManifest(std::string&& bytes, const std::string& /*source*/) {
+std::shared_ptr<Object> DecodeManifest(const BundlePayload& payload, const std::string& /*source*/) {
   std::string error;
-  std::shared_ptr<AssetBundleManifest> manifest = AssetBundleManifest::Parse(bytes, &error);
+  std::shared_ptr<AssetBundleManifest> manifest = AssetBundleManifest::Parse(payload.bytes, &error);
   if (!manifest) throw BadPayload(error);
   return manifest;
 }
 
-std::shared_ptr<Object> DecodeShader(std::string&& bytes, const std::string& /*source*/) {
-  Json document = ParseObject(bytes);
+std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::string& /*source*/) {
+  Json document = ParseObject(payload.bytes);
   auto name = document.find("name");
   if (name == document.end() || !name->is_string()) throw BadPayload("a shader needs its \"name\"");
   return std::make_shared<Shader>(name->get<std::string>());
@@ -99,8 +99,8 @@ std::shared_ptr<Shader> MaterialShader(const Json& document) {
   return found;
 }
 
-std::shared_ptr<Object> DecodeMaterial(std::string&& bytes, const std::string& /*source*/) {
-  Json document = ParseObject(bytes);
+std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::string& /*source*/) {
+  Json document = ParseObject(payload.bytes);
   auto material = std::make_shared<Material>(MaterialShader(document));
   for (const auto& [name, value] : ObjectOrEmpty(document, "floats").items()) {
     if (!value.is_number()) throw BadPayload("float " + name + " must be a number");
@@ -124,8 +124,8 @@ std::shared_ptr<Object> DecodeMaterial(std::string&& bytes, const std::string& /
   return material;
 }
 
-std::shared_ptr<Object> DecodeSprite(std::string&& bytes, const std::string& /*source*/) {
-  Json document = ParseObject(bytes);
+std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::string& /*source*/) {
+  Json document = ParseObject(payload.bytes);
   if (!document.contains("texture")) throw BadPayload("a sprite needs its \"texture\"");
   std::shared_ptr<Texture2D> texture = Reference<Texture2D>(document["texture"]);
   if (!texture) throw BadPayload("the sprite's texture is not available");
@@ -153,8 +153,8 @@ class AssetReferences : public ReferenceSource {
   }
 };
 
-std::shared_ptr<Object> DecodeScriptableObject(std::string&& bytes, const std::string& source) {
-  Json document = ParseObject(bytes);
+std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes);
   const std::string type = document.value("type", "");
   std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
   if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
@@ -163,8 +163,8 @@ std::shared_ptr<Object> DecodeScriptableObject(std::string&& bytes, const std::s
   return object;
 }
 
-std::shared_ptr<Object> DecodeTemplate(std::string&& bytes, const std::string& source) {
-  Json document = ParseObject(bytes);
+std::shared_ptr<Object> DecodeTemplate(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes);
   GameObject* root = TemplateStore::Instance().Load(document, source, AssetBundle::SceneAssetResolver());
   return root ? root->shared_from_this() : nullptr;
 }
@@ -172,11 +172,12 @@ std::shared_ptr<Object> DecodeTemplate(std::string&& bytes, const std::string& s
 struct Decoder {
   std::string_view tag;
   const TypeInfo& type;
-  std::shared_ptr<Object> (*decode)(std::string&& bytes, const std::string& source);
+  std::shared_ptr<Object> (*decode)(const BundlePayload& payload, const std::string& source);
 };
 
-std::shared_ptr<Object> DecodeText(std::string&& bytes, const std::string& /*source*/) {
-  return std::make_shared<TextAsset>(std::move(bytes));
+std::shared_ptr<Object> DecodeText(const BundlePayload& payload, const std::string& /*source*/) {
+  // The text shares the payload's buffer instead of copying it.
+  return std::make_shared<TextAsset>(payload.owner, payload.bytes);
 }
 
 const std::vector<Decoder>& Decoders() {
@@ -216,7 +217,7 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag) {
   return DecoderOf(tag) ? TypeRegistry::Instance().Find(tag) : nullptr;
 }
 
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string bytes, const std::string& source,
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
                                     std::string* error) {
   const Decoder* decoder = DecoderOf(tag);
   if (!decoder) {
@@ -224,7 +225,7 @@ std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string bytes, con
     return nullptr;
   }
   try {
-    return decoder->decode(std::move(bytes), source);
+    return decoder->decode(payload, source);
   } catch (const std::exception& failure) {
     *error = failure.what();
     return nullptr;

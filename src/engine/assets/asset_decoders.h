@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/bundle_archive.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 
@@ -30,7 +31,7 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 // where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
 // `source` names the payload in messages. None with the reason in `error` when the payload does not
 // make such an asset.
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, std::string bytes, const std::string& source,
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
                                     std::string* error);
 
 }  // namespace engine

@@ -14,6 +14,12 @@ struct zip;
 
 namespace engine {
 
+// The bytes of an archive entry: a view into `owner`, which keeps them alive.
+struct BundlePayload {
+  std::shared_ptr<const std::string> owner;
+  std::string_view bytes;
+};
+
 // An opened bundle file: the archive's bytes held in memory (so the file may be replaced or deleted
 // while the bundle is open), its zip directory and its "bundle.json".
 class BundleArchive {
@@ -35,16 +41,24 @@ class BundleArchive {
                                     const std::function<bool(std::string_view type)>& accepts_type) const;
   // The scene whose name or path equals the name, ignoring case; null when there is none.
   const BundleSceneEntry* FindScene(std::string_view name) const;
-  // The bytes of an archive entry; none with the reason in `error` when it cannot be read.
+  // The bytes of an archive entry; none with the reason in `error` when it cannot be read. A stored
+  // entry is a view into the archive's own bytes, so it costs no copy.
+  std::optional<BundlePayload> ReadPayload(std::string_view entry, std::string* error) const;
+  // The same as a string of its own.
   std::optional<std::string> ReadEntry(std::string_view entry, std::string* error) const;
 
  private:
+  struct MemorySource;
+
   explicit BundleArchive(std::string bytes);
   bool OpenArchive(std::string* error);
   bool ReadDescription(std::string* error);
+  std::optional<std::string_view> StoredView(uint64_t index, uint64_t size) const;
 
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_;
   zip* archive_ = nullptr;
+  // The archive's source; owned by the archive.
+  MemorySource* source_ = nullptr;
   BundleDescription description_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
@@ -13,14 +15,18 @@ class TextAsset : public Object {
 
  public:
   TextAsset() = default;
-  explicit TextAsset(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit TextAsset(std::string bytes);
+  // Bytes that live inside a larger buffer (a bundle's), which the asset keeps alive.
+  TextAsset(std::shared_ptr<const std::string> buffer, std::string_view bytes)
+      : buffer_(std::move(buffer)), bytes_(bytes) {}
 
-  const std::string& bytes() const { return bytes_; }
+  std::string_view bytes() const { return bytes_; }
   // The bytes as UTF-8 text, without a leading byte order mark.
   std::string text() const;
 
  private:
-  std::string bytes_;
+  std::shared_ptr<const std::string> buffer_;
+  std::string_view bytes_;
 };
 
 }  // namespace engine

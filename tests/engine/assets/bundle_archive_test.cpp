@@ -64,6 +64,18 @@ TEST(BundleArchive, RoundTripsNamesTypesPayloadsAndScenes) {
   EXPECT_EQ(*bundle->ReadEntry(scene->payload, &error), R"({"roots": []})");
 }
 
+TEST(BundleArchive, ReadsDeflatedEntriesOfOtherZipWriters) {
+  const std::string text(5000, 'q');
+  std::string error;
+  std::unique_ptr<BundleArchive> bundle = BundleArchive::OpenBytes(
+      ForeignZip({{"bundle.json", R"({"format":"halcyra-bundle","version":1,"name":"a",
+          "assets":[{"name":"x.txt","type":"TextAsset","payload":"p/x"}],"scenes":[]})"},
+                  {"p/x", text}}),
+      &error);
+  ASSERT_TRUE(bundle) << error;
+  EXPECT_EQ(*bundle->ReadEntry("p/x", &error), text);
+}
+
 TEST(BundleArchive, SameSourcesGiveTheSameBytes) {
   EXPECT_EQ(SampleBundle(), SampleBundle());
 }
