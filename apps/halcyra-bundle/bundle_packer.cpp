@@ -36,10 +36,12 @@ void PackBundle(const SourceBundle& bundle, const std::filesystem::path& file) {
   WriteBundle(writer, file);
 }
 
-void PackManifest(const std::vector<BuiltBundle>& bundles, const std::string& name, const std::filesystem::path& file) {
+void PackManifest(const std::vector<BuiltBundle>& bundles, const std::string& name,
+                  const std::filesystem::path& file) {
   nlohmann::json manifest = {{"bundles", nlohmann::json::array()}, {"variants", nlohmann::json::array()}};
   for (const BuiltBundle& bundle : bundles) {
-    manifest["bundles"].push_back({{"name", bundle.name}, {"hash", bundle.md5}, {"dependencies", bundle.dependencies}});
+    manifest["bundles"].push_back(
+        {{"name", bundle.name}, {"hash", bundle.md5}, {"dependencies", bundle.dependencies}});
     if (bundle.variant) manifest["variants"].push_back(bundle.name);
   }
   engine::BundleWriter writer(name);

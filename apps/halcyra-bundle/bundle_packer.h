@@ -13,6 +13,7 @@ namespace bundle_tool {
 void PackBundle(const SourceBundle& bundle, const std::filesystem::path& file);
 
 // Writes the manifest bundle: one asset "AssetBundleManifest" describing the built bundles.
-void PackManifest(const std::vector<BuiltBundle>& bundles, const std::string& name, const std::filesystem::path& file);
+void PackManifest(const std::vector<BuiltBundle>& bundles, const std::string& name,
+                  const std::filesystem::path& file);
 
 }  // namespace bundle_tool

@@ -8,9 +8,9 @@
 #include "assets/bundle_file_info.h"
 #include "base/atomic_file.h"
 #include "base/md5.h"
-#include "engine/assets/asset_bundle_manifest.h"
 #include "bundle_packer.h"
 #include "dependency_graph.h"
+#include "engine/assets/asset_bundle_manifest.h"
 #include "engine/scene/content_document.h"
 #include "tool_error.h"
 
@@ -49,7 +49,8 @@ void ContentBuilder::CheckDocuments() const {
   for (const SourceBundle& bundle : tree_.bundles()) {
     for (const SourceAsset& asset : bundle.assets) {
       if (!asset.document) continue;
-      if (asset.kind.scene) engine::CheckObjectTree(*asset.document, engine::ContentKind::kScene, asset.file.string());
+      if (asset.kind.scene)
+        engine::CheckObjectTree(*asset.document, engine::ContentKind::kScene, asset.file.string());
       if (asset.kind.type == "GameObject") {
         engine::CheckObjectTree(*asset.document, engine::ContentKind::kTemplate, asset.file.string());
       }
@@ -106,8 +107,9 @@ void ContentBuilder::WriteFileInfoAndVersion() {
   base::WriteFileAtomically(PackagePath(fileInfo), Halcyra::BundleFileInfo::Write(records));
   std::string version = std::string(kBundleFolder) + "/version.txt";
   ClaimPackagePath(version);
-  base::WriteFileAtomically(PackagePath(version), Halcyra::AssetBundleManifestExtension::CalculateVersion(
-                                                      engine::AssetBundleManifest(manifest, variants), &info));
+  base::WriteFileAtomically(PackagePath(version),
+                            Halcyra::AssetBundleManifestExtension::CalculateVersion(
+                                engine::AssetBundleManifest(manifest, variants), &info));
 }
 
 void ContentBuilder::CopyStreamingFiles() {
@@ -118,14 +120,17 @@ void ContentBuilder::CopyStreamingFiles() {
 }
 
 void ContentBuilder::CopyScenes() const {
-  for (const SourceScene& scene : tree_.scenes()) CopyFile(scene.file, out_ / "Scenes" / (scene.name + ".scene"));
+  for (const SourceScene& scene : tree_.scenes())
+    CopyFile(scene.file, out_ / "Scenes" / (scene.name + ".scene"));
 }
 
 void ContentBuilder::CopyHostJson() const {
   if (tree_.host_json()) CopyFile(*tree_.host_json(), out_ / "host.json");
 }
 
-fs::path ContentBuilder::PackagePath(const std::string& relative) const { return out_ / kPackageFolder / relative; }
+fs::path ContentBuilder::PackagePath(const std::string& relative) const {
+  return out_ / kPackageFolder / relative;
+}
 
 // Two sources of the same package file (a streaming file named like a bundle) would overwrite each other.
 void ContentBuilder::ClaimPackagePath(const std::string& relative) {

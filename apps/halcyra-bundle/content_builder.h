@@ -13,7 +13,7 @@ struct BuiltBundle {
   std::string name;
   std::string md5;  // lower-case hex MD5 of the bundle file
   uint64_t size = 0;
-  std::string package_path;  // "AssetBundle/<name>-<md5>", relative to StreamingAssets/
+  std::string package_path;               // "AssetBundle/<name>-<md5>", relative to StreamingAssets/
   std::vector<std::string> dependencies;  // the full ordered list
   bool variant = false;
 };

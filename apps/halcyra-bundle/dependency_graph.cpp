@@ -38,7 +38,8 @@ std::vector<std::string> DependencyGraph::AllDependencies(const std::string& bun
   return out;
 }
 
-void DependencyGraph::Visit(const std::string& bundle, const std::string& root, std::vector<std::string>& out) const {
+void DependencyGraph::Visit(const std::string& bundle, const std::string& root,
+                            std::vector<std::string>& out) const {
   for (const std::string& dependency : DirectDependencies(bundle)) {
     if (dependency == root || std::find(out.begin(), out.end(), dependency) != out.end()) continue;
     out.push_back(dependency);

@@ -22,7 +22,8 @@ int ListCommand::Run() {
   for (const engine::BundleAssetEntry& asset : description.assets) {
     std::cout << "asset " << asset.name << " " << asset.type << "\n";
   }
-  for (const engine::BundleSceneEntry& scene : description.scenes) std::cout << "scene " << scene.name << "\n";
+  for (const engine::BundleSceneEntry& scene : description.scenes)
+    std::cout << "scene " << scene.name << "\n";
   return 0;
 }
 

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   bundle_tool::BuildCommand build(app);
   bundle_tool::ListCommand list(app);
   CLI11_PARSE(app, argc, argv);
-  bundle_tool::Command* chosen = build.subcommand()->parsed() ? static_cast<bundle_tool::Command*>(&build) : &list;
+  bundle_tool::Command* chosen =
+      build.subcommand()->parsed() ? static_cast<bundle_tool::Command*>(&build) : &list;
   try {
     return chosen->Run();
   } catch (const std::exception& error) {

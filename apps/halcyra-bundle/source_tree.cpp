@@ -24,7 +24,9 @@ std::string ReadFile(const fs::path& file) {
   return bytes.str();
 }
 
-nlohmann::json ReadJson(const fs::path& file) { return engine::ParseContentJson(ReadFile(file), file.string()); }
+nlohmann::json ReadJson(const fs::path& file) {
+  return engine::ParseContentJson(ReadFile(file), file.string());
+}
 
 std::vector<fs::path> SortedEntries(const fs::path& folder) {
   std::vector<fs::path> entries;
@@ -143,14 +145,16 @@ void SourceTree::ApplyBundlesConfig(const fs::path& file) {
   if (!config.is_object()) throw ToolError(where + ": expected a JSON object");
   auto bundle_named = [&](const std::string& name, const std::string& context) -> SourceBundle& {
     auto found = bundle_index_.find(name);
-    if (found == bundle_index_.end()) throw ToolError(where + ": " + context + " names no bundle \"" + name + "\"");
+    if (found == bundle_index_.end())
+      throw ToolError(where + ": " + context + " names no bundle \"" + name + "\"");
     return bundles_[found->second];
   };
   for (const auto& [key, value] : config.items()) {
     if (key == "variants") {
       for (const std::string& name : ReadNameList(value, where + ": \"variants\"")) {
         size_t dot = name.find('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 == name.size() || name.find('.', dot + 1) != name.npos) {
+        if (dot == std::string::npos || dot == 0 || dot + 1 == name.size() ||
+            name.find('.', dot + 1) != name.npos) {
           throw ToolError(where + ": variant bundle \"" + name + "\" is not named base.variant");
         }
         bundle_named(name, "\"variants\"").variant = true;
@@ -177,7 +181,8 @@ void SourceTree::ScanScenes() {
   std::map<std::string, fs::path> seen;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.is_directory()) continue;
-    if (!AssetKindOf(entry.path()).scene) throw ToolError(entry.path().string() + ": not a scene file (.scene)");
+    if (!AssetKindOf(entry.path()).scene)
+      throw ToolError(entry.path().string() + ": not a scene file (.scene)");
     std::string name = entry.path().stem().string();
     auto [place, fresh] = seen.emplace(engine::ToLowerAscii(name), entry.path());
     if (!fresh) {
@@ -186,7 +191,8 @@ void SourceTree::ScanScenes() {
     }
     scenes_.push_back({name, entry.path(), ReadJson(entry.path())});
   }
-  std::sort(scenes_.begin(), scenes_.end(), [](const SourceScene& a, const SourceScene& b) { return a.name < b.name; });
+  std::sort(scenes_.begin(), scenes_.end(),
+            [](const SourceScene& a, const SourceScene& b) { return a.name < b.name; });
 }
 
 void SourceTree::ScanStreaming() {
@@ -204,7 +210,8 @@ void SourceTree::ScanStreaming() {
 void SourceTree::ScanHostJson() {
   fs::path file = root_ / "host.json";
   if (!fs::exists(file)) return;
-  if (!ReadJson(file).is_object()) throw ToolError(file.string() + ": expected a JSON object of host settings");
+  if (!ReadJson(file).is_object())
+    throw ToolError(file.string() + ": expected a JSON object of host settings");
   host_json_ = file;
 }
 

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path MakeFolderBeside(const fs::path& target, const std::string& tag) {
-  std::string pattern = (target.parent_path() / ("." + target.filename().string() + "." + tag + "-XXXXXX")).string();
+  std::string pattern =
+      (target.parent_path() / ("." + target.filename().string() + "." + tag + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
     throw ToolError(target.parent_path().string() + ": cannot create a folder beside the output folder");
   }

@@ -12,9 +12,9 @@
 #include "engine/scene/content_json.h"
 #include "engine/scene/find_game_object.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/probe_types.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_store.h"
-#include "engine/scene/probe_types.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -65,10 +65,12 @@ class ContentRoundTrip : public engine_testing::EngineTest {
     ASSERT_TRUE(game && common) << error;
     engine::SceneManager& scenes = engine::SceneManager::Instance();
     scenes.SetContentFolder(dir / "out");
-    scenes.SetAssetResolver([this](const std::string& bundle, const std::string& asset, const engine::TypeInfo&) {
-      return bundle == "ui/common" && common->FindAsset(asset, [](std::string_view) { return true; }) ? logo.get()
-                                                                                                   : nullptr;
-    });
+    scenes.SetAssetResolver(
+        [this](const std::string& bundle, const std::string& asset, const engine::TypeInfo&) {
+          return bundle == "ui/common" && common->FindAsset(asset, [](std::string_view) { return true; })
+                     ? logo.get()
+                     : nullptr;
+        });
     scenes.SetBundleSceneSource([this](const std::string& name) -> std::optional<engine::SceneText> {
       const engine::BundleSceneEntry* scene = game->FindScene(name);
       if (!scene) return std::nullopt;
@@ -109,9 +111,8 @@ TEST_F(ContentRoundTrip, BootsTheBuiltInSceneThenLoadsTheBundleScene) {
 }
 
 TEST_F(ContentRoundTrip, TemplatesFromABundleInstantiateWithTheirReferences) {
-  const engine::BundleAssetEntry* entry = common->FindAsset("button", [](std::string_view type) {
-    return type == "GameObject";
-  });
+  const engine::BundleAssetEntry* entry =
+      common->FindAsset("button", [](std::string_view type) { return type == "GameObject"; });
   ASSERT_NE(entry, nullptr);
   std::string error;
   GameObject* button = engine::TemplateStore::Instance().Load(

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -71,7 +71,8 @@ fs::path BundleFile(const fs::path& out, const std::string& name) {
   fs::path base = out / "StreamingAssets" / "AssetBundle" / name;
   for (const auto& entry : fs::directory_iterator(base.parent_path())) {
     std::string file = entry.path().filename().string();
-    if (file.rfind(base.filename().string() + "-", 0) == 0 && file.size() == base.filename().string().size() + 33) {
+    if (file.rfind(base.filename().string() + "-", 0) == 0 &&
+        file.size() == base.filename().string().size() + 33) {
       return entry.path();
     }
   }
@@ -82,7 +83,8 @@ nlohmann::json ReadManifest(const fs::path& out) {
   std::string error;
   auto archive = engine::BundleArchive::OpenFile(out / "StreamingAssets/AssetBundle/AssetBundle", 0, &error);
   if (!archive) return nullptr;
-  const engine::BundleAssetEntry* entry = archive->FindAsset("AssetBundleManifest", [](std::string_view) { return true; });
+  const engine::BundleAssetEntry* entry =
+      archive->FindAsset("AssetBundleManifest", [](std::string_view) { return true; });
   if (entry == nullptr) return nullptr;
   return nlohmann::json::parse(*archive->ReadEntry(entry->payload, &error));
 }
@@ -96,7 +98,8 @@ class HalcyraBundleBuild : public ::testing::Test {
   void WriteSources() const {
     dir_.Write("src/bundles/UI/Login/Login.prefab",
                TemplateWith(R"({"id": 1, "name": "Login", "components": [{"type": "Demo.View", "fields": {
-                   "icon": )" + AssetRef("ui/common", "logo") + R"(, "self": {"$object": 1}}}]})"));
+                   "icon": )" +
+                            AssetRef("ui/common", "logo") + R"(, "self": {"$object": 1}}}]})"));
     dir_.Write("src/bundles/UI/Login/Textures/Back.PNG", "png bytes");
     dir_.Write("src/bundles/UI/Common/logo.png", "logo bytes");
     dir_.Write("src/bundles/UI/Common/font.prefab",
@@ -138,14 +141,16 @@ TEST_F(HalcyraBundleBuild, WritesTheContentFolder) {
     order.push_back(bundle["name"]);
     fs::path file = BundleFile(out(), bundle["name"]);
     ASSERT_FALSE(file.empty()) << bundle["name"];
-    EXPECT_EQ(file.filename().string(), fs::path(bundle["name"].get<std::string>()).filename().string() + "-" +
-                                            bundle["hash"].get<std::string>());
+    EXPECT_EQ(file.filename().string(), fs::path(bundle["name"].get<std::string>()).filename().string() +
+                                            "-" + bundle["hash"].get<std::string>());
     EXPECT_EQ(base::Md5HexOfFile(file), bundle["hash"]);
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"art", "scenes/game", "scripts", "tex.hd", "tex.sd", "ui/common", "ui/login"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"art", "scenes/game", "scripts", "tex.hd", "tex.sd", "ui/common",
+                                             "ui/login"}));
   EXPECT_EQ(manifest["variants"], nlohmann::json({"tex.hd", "tex.sd"}));
   // ui/login references ui/common (which references art) and declares scripts and tex.sd.
-  EXPECT_EQ(manifest["bundles"][6]["dependencies"], nlohmann::json({"ui/common", "art", "scripts", "tex.sd"}));
+  EXPECT_EQ(manifest["bundles"][6]["dependencies"],
+            nlohmann::json({"ui/common", "art", "scripts", "tex.sd"}));
   EXPECT_EQ(manifest["bundles"][5]["dependencies"], nlohmann::json({"art"}));
   EXPECT_EQ(manifest["bundles"][0]["dependencies"], nlohmann::json::array());
 }
@@ -155,9 +160,11 @@ TEST_F(HalcyraBundleBuild, NamesBundlesAndAssetsByTheirLowerCasedPaths) {
   ASSERT_EQ(Build().exit_code, 0);
   ToolRun login = RunTool("list " + Quoted(BundleFile(out(), "ui/login")));
   EXPECT_EQ(login.exit_code, 0);
-  EXPECT_EQ(login.output, "bundle ui/login\nasset login.prefab GameObject\nasset textures/back.png Texture2D\n");
+  EXPECT_EQ(login.output,
+            "bundle ui/login\nasset login.prefab GameObject\nasset textures/back.png Texture2D\n");
   ToolRun scripts = RunTool("list " + Quoted(BundleFile(out(), "scripts")));
-  EXPECT_EQ(scripts.output, "bundle scripts\nasset lua/net/msg.lua.bytes TextAsset\nasset main.lua TextAsset\n");
+  EXPECT_EQ(scripts.output,
+            "bundle scripts\nasset lua/net/msg.lua.bytes TextAsset\nasset main.lua TextAsset\n");
   ToolRun game = RunTool("list " + Quoted(BundleFile(out(), "scenes/game")));
   EXPECT_EQ(game.output, "bundle scenes/game\nscene Game\n");
 }
@@ -171,7 +178,8 @@ TEST_F(HalcyraBundleBuild, ARebuildReplacesTheOutputAndLeavesNothingBeside) {
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"out", "src"}));
   std::string first = base::Md5HexOfFile(BundleFile(out(), "ui/login"));
   ASSERT_EQ(Build().exit_code, 0);
-  EXPECT_EQ(base::Md5HexOfFile(BundleFile(out(), "ui/login")), first) << "the same sources give the same bundle";
+  EXPECT_EQ(base::Md5HexOfFile(BundleFile(out(), "ui/login")), first)
+      << "the same sources give the same bundle";
 }
 
 TEST_F(HalcyraBundleBuild, BadSourcesFailClearlyAndLeaveTheOutputUntouched) {
@@ -191,14 +199,17 @@ TEST_F(HalcyraBundleBuild, BadSourcesFailClearlyAndLeaveTheOutputUntouched) {
       {"bundles/ui/common/a.prefab", TemplateWith(R"({"icon": )" + AssetRef("nowhere", "x") + "}"),
        "unknown bundle \"nowhere\""},
       {"bundles/ui/common/a.prefab",
-       TemplateWith(R"({"components": [{"type": "A", "fields": {"i": )" + AssetRef("ui/common", "missing") + "}}]}"),
+       TemplateWith(R"({"components": [{"type": "A", "fields": {"i": )" + AssetRef("ui/common", "missing") +
+                    "}}]}"),
        "unknown asset \"missing\" of bundle \"ui/common\""},
-      {"bundles/ui/common/a.prefab", TemplateWith(R"({"components": [{"type": "A", "fields": {"o": {"$object": 7}}}]})"),
+      {"bundles/ui/common/a.prefab",
+       TemplateWith(R"({"components": [{"type": "A", "fields": {"o": {"$object": 7}}}]})"),
        "$object 7 names no object of this file"},
       {"bundles/bundles.json", R"({"dependencies": {"ui/common": ["ghost"]}})", "names no bundle \"ghost\""},
       {"bundles/stray.txt", "x", "must sit in a bundle folder"},
       {"host.json", "[1]", "expected a JSON object"},
-      {"streaming/AssetBundle/AssetBundle", "x", "two sources write the package file \"AssetBundle/AssetBundle\""},
+      {"streaming/AssetBundle/AssetBundle", "x",
+       "two sources write the package file \"AssetBundle/AssetBundle\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -237,8 +248,9 @@ TEST(HalcyraBundleList, ReadsABundleAtAnOffsetAndRefusesOtherFiles) {
   EXPECT_EQ(at_offset.exit_code, 0) << at_offset.output;
   EXPECT_EQ(at_offset.output, "bundle a\nasset one.txt TextAsset\n");
 
-  for (const std::string& arguments : {"list " + Quoted(packed), "list " + Quoted(bundle) + " --offset 1000000",
-                                       "list " + Quoted(dir / "missing")}) {
+  for (const std::string& arguments :
+       {"list " + Quoted(packed), "list " + Quoted(bundle) + " --offset 1000000",
+        "list " + Quoted(dir / "missing")}) {
     ToolRun run = RunTool(arguments);
     EXPECT_NE(run.exit_code, 0) << arguments;
     EXPECT_NE(run.output.find("not a bundle"), std::string::npos) << run.output;

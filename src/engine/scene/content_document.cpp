@@ -22,7 +22,8 @@ class TreeChecker {
     }
     if (kind == ContentKind::kScene) {
       const nlohmann::json& objects = Member(document, "objects", "", nlohmann::json::value_t::array);
-      for (size_t i = 0; i < objects.size(); ++i) CheckObject(objects[i], "objects[" + std::to_string(i) + "]");
+      for (size_t i = 0; i < objects.size(); ++i)
+        CheckObject(objects[i], "objects[" + std::to_string(i) + "]");
     } else {
       if (!document.contains("object")) Fail("object", "a template holds one object");
       CheckObject(document["object"], "object");
@@ -51,11 +52,16 @@ class TreeChecker {
 
   static const char* TypeName(nlohmann::json::value_t type) {
     switch (type) {
-      case nlohmann::json::value_t::array: return "an array";
-      case nlohmann::json::value_t::object: return "an object";
-      case nlohmann::json::value_t::string: return "a string";
-      case nlohmann::json::value_t::boolean: return "a bool";
-      default: return "an integer";
+      case nlohmann::json::value_t::array:
+        return "an array";
+      case nlohmann::json::value_t::object:
+        return "an object";
+      case nlohmann::json::value_t::string:
+        return "a string";
+      case nlohmann::json::value_t::boolean:
+        return "a bool";
+      default:
+        return "an integer";
     }
   }
 
@@ -72,7 +78,8 @@ class TreeChecker {
     if (!holder.contains("id")) return;
     const nlohmann::json& id = holder["id"];
     if (!id.is_number_integer()) Fail(Join(where, "id"), "expected an integer");
-    if (!ids_.emplace(id.get<int64_t>(), kind).second) Fail(Join(where, "id"), "id " + id.dump() + " is used twice");
+    if (!ids_.emplace(id.get<int64_t>(), kind).second)
+      Fail(Join(where, "id"), "id " + id.dump() + " is used twice");
   }
 
   void CheckObject(const nlohmann::json& object, const std::string& where) {
@@ -100,12 +107,14 @@ class TreeChecker {
       Declare(components[i], IdKind::kComponent, place);
     }
     const nlohmann::json& children = Member(object, "children", where, Type::array);
-    for (size_t i = 0; i < children.size(); ++i) CheckObject(children[i], where + ".children[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < children.size(); ++i)
+      CheckObject(children[i], where + ".children[" + std::to_string(i) + "]");
   }
 
   bool ReferencesResolve(const nlohmann::json& value) const {
     if (value.is_object()) {
-      if (!ReferenceResolves(value, "$object", IdKind::kObject) || !ReferenceResolves(value, "$component", IdKind::kComponent)) {
+      if (!ReferenceResolves(value, "$object", IdKind::kObject) ||
+          !ReferenceResolves(value, "$component", IdKind::kComponent)) {
         return false;
       }
       for (const nlohmann::json& item : value) {
@@ -133,11 +142,13 @@ class TreeChecker {
       CheckReference(value, "$component", IdKind::kComponent, where);
       for (const auto& [key, item] : value.items()) CheckReferences(item, Join(where, key));
     } else if (value.is_array()) {
-      for (size_t i = 0; i < value.size(); ++i) CheckReferences(value[i], where + "[" + std::to_string(i) + "]");
+      for (size_t i = 0; i < value.size(); ++i)
+        CheckReferences(value[i], where + "[" + std::to_string(i) + "]");
     }
   }
 
-  void CheckReference(const nlohmann::json& value, const char* key, IdKind kind, const std::string& where) const {
+  void CheckReference(const nlohmann::json& value, const char* key, IdKind kind,
+                      const std::string& where) const {
     auto found = value.find(key);
     if (found == value.end()) return;
     if (!found->is_number_integer()) Fail(where, std::string(key) + " must be an integer id");

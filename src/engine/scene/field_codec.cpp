@@ -39,22 +39,35 @@ bool ReadMath(const nlohmann::json& value, void* storage, T (*make)(const std::a
 
 const char* FormOf(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Bool: return "a bool";
+    case FieldKind::Bool:
+      return "a bool";
     case FieldKind::Int:
     case FieldKind::Long:
-    case FieldKind::Enum: return "an integer";
+    case FieldKind::Enum:
+      return "an integer";
     case FieldKind::Float:
-    case FieldKind::Double: return "a number";
-    case FieldKind::String: return "a string";
-    case FieldKind::Vector2: return "[x, y]";
-    case FieldKind::Vector3: return "[x, y, z]";
-    case FieldKind::Vector4: return "[x, y, z, w]";
-    case FieldKind::Quaternion: return "[x, y, z, w]";
-    case FieldKind::Color: return "[r, g, b, a]";
-    case FieldKind::Rect: return "[x, y, width, height]";
-    case FieldKind::Reference: return "a reference or null";
-    case FieldKind::Record: return "an object of fields";
-    case FieldKind::Array: return "an array";
+    case FieldKind::Double:
+      return "a number";
+    case FieldKind::String:
+      return "a string";
+    case FieldKind::Vector2:
+      return "[x, y]";
+    case FieldKind::Vector3:
+      return "[x, y, z]";
+    case FieldKind::Vector4:
+      return "[x, y, z, w]";
+    case FieldKind::Quaternion:
+      return "[x, y, z, w]";
+    case FieldKind::Color:
+      return "[r, g, b, a]";
+    case FieldKind::Rect:
+      return "[x, y, width, height]";
+    case FieldKind::Reference:
+      return "a reference or null";
+    case FieldKind::Record:
+      return "an object of fields";
+    case FieldKind::Array:
+      return "an array";
   }
   return "a value";
 }
@@ -91,21 +104,23 @@ bool ReadPlain(const FieldType& type, void* storage, const nlohmann::json& value
       *static_cast<std::string*>(storage) = value.get<std::string>();
       return true;
     case FieldKind::Vector2:
-      return ReadMath<Vector2, 2>(value, storage, [](const std::array<float, 2>& f) { return Vector2(f[0], f[1]); });
+      return ReadMath<Vector2, 2>(value, storage,
+                                  [](const std::array<float, 2>& f) { return Vector2(f[0], f[1]); });
     case FieldKind::Vector3:
       return ReadMath<Vector3, 3>(value, storage,
                                   [](const std::array<float, 3>& f) { return Vector3(f[0], f[1], f[2]); });
     case FieldKind::Vector4:
-      return ReadMath<Vector4, 4>(value, storage,
-                                  [](const std::array<float, 4>& f) { return Vector4(f[0], f[1], f[2], f[3]); });
+      return ReadMath<Vector4, 4>(
+          value, storage, [](const std::array<float, 4>& f) { return Vector4(f[0], f[1], f[2], f[3]); });
     case FieldKind::Quaternion:
-      return ReadMath<Quaternion, 4>(value, storage,
-                                     [](const std::array<float, 4>& f) { return Quaternion(f[0], f[1], f[2], f[3]); });
+      return ReadMath<Quaternion, 4>(
+          value, storage, [](const std::array<float, 4>& f) { return Quaternion(f[0], f[1], f[2], f[3]); });
     case FieldKind::Color:
       return ReadMath<Color, 4>(value, storage,
                                 [](const std::array<float, 4>& f) { return Color(f[0], f[1], f[2], f[3]); });
     case FieldKind::Rect:
-      return ReadMath<Rect, 4>(value, storage, [](const std::array<float, 4>& f) { return Rect(f[0], f[1], f[2], f[3]); });
+      return ReadMath<Rect, 4>(value, storage,
+                               [](const std::array<float, 4>& f) { return Rect(f[0], f[1], f[2], f[3]); });
     default:
       return false;
   }
@@ -113,13 +128,20 @@ bool ReadPlain(const FieldType& type, void* storage, const nlohmann::json& value
 
 nlohmann::json WritePlain(const FieldType& type, void* storage) {
   switch (type.kind) {
-    case FieldKind::Bool: return *static_cast<bool*>(storage);
-    case FieldKind::Int: return *static_cast<int32_t*>(storage);
-    case FieldKind::Long: return *static_cast<int64_t*>(storage);
-    case FieldKind::Enum: return type.getEnum(storage);
-    case FieldKind::Float: return *static_cast<float*>(storage);
-    case FieldKind::Double: return *static_cast<double*>(storage);
-    case FieldKind::String: return *static_cast<std::string*>(storage);
+    case FieldKind::Bool:
+      return *static_cast<bool*>(storage);
+    case FieldKind::Int:
+      return *static_cast<int32_t*>(storage);
+    case FieldKind::Long:
+      return *static_cast<int64_t*>(storage);
+    case FieldKind::Enum:
+      return type.getEnum(storage);
+    case FieldKind::Float:
+      return *static_cast<float*>(storage);
+    case FieldKind::Double:
+      return *static_cast<double*>(storage);
+    case FieldKind::String:
+      return *static_cast<std::string*>(storage);
     case FieldKind::Vector2: {
       auto& v = *static_cast<Vector2*>(storage);
       return {v.x, v.y};
@@ -149,7 +171,9 @@ nlohmann::json WritePlain(const FieldType& type, void* storage) {
   }
 }
 
-std::string Join(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
+std::string Join(const std::string& where, const std::string& key) {
+  return where.empty() ? key : where + "." + key;
+}
 
 void RunHook(const std::function<void(void*)>& hook, void* record, const std::string& what) {
   if (!hook) return;
@@ -186,10 +210,11 @@ void FieldReader::ReadObject(const TypeInfo& type, Object& object, const nlohman
   }
 }
 
-void FieldReader::ReadFields(const std::vector<const FieldInfo*>& fields, void* owner, const nlohmann::json& values,
-                             const std::string& where) {
+void FieldReader::ReadFields(const std::vector<const FieldInfo*>& fields, void* owner,
+                             const nlohmann::json& values, const std::string& where) {
   for (const auto& [key, value] : values.items()) {
-    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
+    auto field =
+        std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
     if (field == fields.end()) {
       Fault(Join(where, key), "no saved field of that name");
       continue;
@@ -244,9 +269,10 @@ void FieldReader::ReadReference(const FieldType& type, void* storage, const nloh
     object = references_.LocalObject(value["$object"].get<int64_t>());
   } else if (value.is_object() && value.contains("$component") && value["$component"].is_number_integer()) {
     object = references_.LocalComponent(value["$component"].get<int64_t>());
-  } else if (value.is_object() && value.contains("$bundle") && value.contains("$asset") && value["$bundle"].is_string() &&
-             value["$asset"].is_string()) {
-    object = references_.Asset(value["$bundle"].get<std::string>(), value["$asset"].get<std::string>(), accepted);
+  } else if (value.is_object() && value.contains("$bundle") && value.contains("$asset") &&
+             value["$bundle"].is_string() && value["$asset"].is_string()) {
+    object =
+        references_.Asset(value["$bundle"].get<std::string>(), value["$asset"].get<std::string>(), accepted);
     if (object == nullptr) {
       Fault(where, "the asset \"" + value["$asset"].get<std::string>() + "\" of bundle \"" +
                        value["$bundle"].get<std::string>() + "\" is not loaded");
@@ -271,7 +297,8 @@ nlohmann::json FieldWriter::WriteObject(const TypeInfo& type, Object& object) {
   nlohmann::json fields = nlohmann::json::object();
   for (const TypeInfo* owner : ClassChain(type)) {
     void* self = owner->Self(&object);
-    for (const FieldInfo& field : owner->fields()) fields[field.name] = WriteValue(*field.type, field.address(self));
+    for (const FieldInfo& field : owner->fields())
+      fields[field.name] = WriteValue(*field.type, field.address(self));
   }
   return fields;
 }

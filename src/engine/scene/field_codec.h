@@ -35,14 +35,17 @@ class FieldReader {
  public:
   FieldReader(ReferenceSource& references, std::string source);
 
-  void ReadObject(const TypeInfo& type, Object& object, const nlohmann::json& fields, const std::string& where);
+  void ReadObject(const TypeInfo& type, Object& object, const nlohmann::json& fields,
+                  const std::string& where);
 
  private:
   void ReadFields(const std::vector<const FieldInfo*>& fields, void* owner, const nlohmann::json& values,
                   const std::string& where);
   void ReadValue(const FieldType& type, void* storage, const nlohmann::json& value, const std::string& where);
-  void ReadRecord(const RecordInfo& record, void* storage, const nlohmann::json& value, const std::string& where);
-  void ReadReference(const FieldType& type, void* storage, const nlohmann::json& value, const std::string& where);
+  void ReadRecord(const RecordInfo& record, void* storage, const nlohmann::json& value,
+                  const std::string& where);
+  void ReadReference(const FieldType& type, void* storage, const nlohmann::json& value,
+                     const std::string& where);
   void Fault(const std::string& where, const std::string& what) const;
 
   ReferenceSource& references_;

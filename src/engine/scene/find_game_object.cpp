@@ -65,7 +65,8 @@ GameObject* FindByPath(std::string_view path) {
 
 GameObject* FindGameObject(std::string_view name_or_path) {
   if (name_or_path.empty()) return nullptr;
-  return name_or_path.find('/') == std::string_view::npos ? FindByName(name_or_path) : FindByPath(name_or_path);
+  return name_or_path.find('/') == std::string_view::npos ? FindByName(name_or_path)
+                                                          : FindByPath(name_or_path);
 }
 
 }  // namespace engine

@@ -94,17 +94,20 @@ GameObject* ObjectTreeReader::Build(const nlohmann::json& object, Transform* par
   return built;
 }
 
-void ObjectTreeReader::AddComponentOf(GameObject& owner, const nlohmann::json& component, const std::string& where) {
+void ObjectTreeReader::AddComponentOf(GameObject& owner, const nlohmann::json& component,
+                                      const std::string& where) {
   const std::string type_name = component["type"].get<std::string>();
   const TypeInfo* type = TypeRegistry::Instance().Find(type_name);
-  if (!type || !type->IsA(Component::StaticType()) || !type->CanCreate() || type->IsA(Transform::StaticType())) {
+  if (!type || !type->IsA(Component::StaticType()) || !type->CanCreate() ||
+      type->IsA(Transform::StaticType())) {
     Debug::LogError(source_ + ": " + where + ": no component class is registered as " + type_name, &owner);
     return;
   }
   Component* added = owner.AddComponent(*type);
   if (!added) return;
   if (component.contains("id")) components_[component["id"].get<int64_t>()] = added;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(added)) behaviour->set_enabled(component.value("enabled", true));
+  if (auto* behaviour = dynamic_cast<Behaviour*>(added))
+    behaviour->set_enabled(component.value("enabled", true));
   if (auto fields = component.find("fields"); fields != component.end()) {
     pending_.push_back({added, &*fields, where + ".fields"});
   }

@@ -18,7 +18,8 @@ class Transform;
 
 // Finds a loaded asset by bundle and asset name for a document's asset references; nullptr when the
 // bundle is not open or holds no such asset of that type.
-using AssetResolver = std::function<Object*(const std::string& bundle, const std::string& asset, const TypeInfo& type)>;
+using AssetResolver =
+    std::function<Object*(const std::string& bundle, const std::string& asset, const TypeInfo& type)>;
 
 // Builds the objects of a scene or template document. They are made outside every scene, asleep,
 // with every saved field read and every reference resolved, so nothing wakes before the whole

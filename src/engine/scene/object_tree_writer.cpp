@@ -27,7 +27,8 @@ nlohmann::json ObjectTreeWriter::WriteTree(GameObject& root) {
 
 void ObjectTreeWriter::AssignIds(GameObject& object) {
   ids_.emplace(&object, static_cast<int64_t>(ids_.size()) + 1);
-  for (const auto& component : object.components()) ids_.emplace(component.get(), static_cast<int64_t>(ids_.size()) + 1);
+  for (const auto& component : object.components())
+    ids_.emplace(component.get(), static_cast<int64_t>(ids_.size()) + 1);
   Transform* transform = object.transform();
   for (int i = 0; i < transform->childCount(); ++i) AssignIds(*transform->GetChild(i)->gameObject());
 }
@@ -59,7 +60,8 @@ nlohmann::json ObjectTreeWriter::Write(GameObject& object) {
   }
   written["components"] = std::move(components);
   nlohmann::json children = nlohmann::json::array();
-  for (int i = 0; i < transform->childCount(); ++i) children.push_back(Write(*transform->GetChild(i)->gameObject()));
+  for (int i = 0; i < transform->childCount(); ++i)
+    children.push_back(Write(*transform->GetChild(i)->gameObject()));
   written["children"] = std::move(children);
   return written;
 }

@@ -14,7 +14,9 @@ bool PlacingRoots::Contains(const GameObject* root) {
   return std::find(roots.begin(), roots.end(), root) != roots.end();
 }
 
-PlacingRoots::PlacingRoots(std::vector<GameObject*> roots) : previous_(std::move(roots)) { current().swap(previous_); }
+PlacingRoots::PlacingRoots(std::vector<GameObject*> roots) : previous_(std::move(roots)) {
+  current().swap(previous_);
+}
 
 PlacingRoots::~PlacingRoots() { current().swap(previous_); }
 

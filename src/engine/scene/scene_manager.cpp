@@ -19,8 +19,8 @@ namespace {
 const char kFirstScene[] = "Boot";
 
 std::optional<SceneText> ReadBuiltInScene(const std::filesystem::path& folder, const std::string& name) {
-  if (folder.empty() || name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name == "." || name == "..") {
+  if (folder.empty() || name.empty() || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos || name == "." || name == "..") {
     return std::nullopt;
   }
   std::filesystem::path file = folder / "Scenes" / (name + ".scene");
@@ -88,7 +88,9 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
   return nullptr;
 }
 
-void SceneManager::AddFirstSceneLoadedHook(std::function<void()> hook) { first_scene_hooks_.push_back(std::move(hook)); }
+void SceneManager::AddFirstSceneLoadedHook(std::function<void()> hook) {
+  first_scene_hooks_.push_back(std::move(hook));
+}
 
 void SceneManager::Reset() {
   content_folder_.clear();
@@ -103,7 +105,8 @@ void SceneManager::Reset() {
 std::optional<SceneManager::Request> SceneManager::PrepareLoad(const std::string& name, LoadSceneMode mode) {
   std::optional<SceneText> found = FindScene(name);
   if (!found) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not a built-in scene and no open bundle holds it");
+    Debug::LogError("Scene '" + name +
+                    "' couldn't be loaded: it is not a built-in scene and no open bundle holds it");
     return std::nullopt;
   }
   try {

@@ -57,7 +57,8 @@ class SceneManager {
   // False, with a console error, when no scene has the name or its document is malformed.
   bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // nullptr, with a console error, in the same cases.
-  std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name,
+                                                 LoadSceneMode mode = LoadSceneMode::Single);
   // Unloads the first loaded scene of the name (loaded by then, when its load is still pending); nullptr
   // with a console error when none is loaded or pending.
   std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);

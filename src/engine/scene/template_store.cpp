@@ -28,11 +28,13 @@ bool TemplateStore::IsTemplate(const Object* object) const {
   if (auto* component = dynamic_cast<const Component*>(object)) game_object = component->gameObject();
   if (!game_object) return false;
   const GameObject* root = game_object->transform()->root()->gameObject();
-  return std::any_of(roots_.begin(), roots_.end(), [root](const Ref<GameObject>& held) { return held.get() == root; });
+  return std::any_of(roots_.begin(), roots_.end(),
+                     [root](const Ref<GameObject>& held) { return held.get() == root; });
 }
 
 void TemplateStore::Unload(GameObject* root) {
-  auto found = std::find_if(roots_.begin(), roots_.end(), [root](const Ref<GameObject>& held) { return held.get() == root; });
+  auto found = std::find_if(roots_.begin(), roots_.end(),
+                            [root](const Ref<GameObject>& held) { return held.get() == root; });
   if (!root || found == roots_.end()) return;
   roots_.erase(found);
   Object::DestroyImmediate(root);

@@ -46,19 +46,22 @@ TEST(ContentDocument, FaultsNameTheirPlace) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"format": "halcyra-template", "version": 1, "objects": []})", "format: expected \"halcyra-scene\""},
+      {R"({"format": "halcyra-template", "version": 1, "objects": []})",
+       "format: expected \"halcyra-scene\""},
       {R"({"format": "halcyra-scene", "version": 2, "objects": []})", "version: expected 1"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"layer": 32}]})", "objects[0].layer"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"children": [{"components": [{}]}]}]})",
        "objects[0].children[0].components[0].type: missing"},
-      {R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1}, {"id": 1}]})", "id 1 is used twice"},
+      {R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1}, {"id": 1}]})",
+       "id 1 is used twice"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1, "components": [{"type": "A",
           "fields": {"x": {"$component": 1}}}]}]})",
        "objects[0].components[0].fields.x: $component 1 names no component of this file"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"components": [{"type": "A",
           "fields": {"x": [{"$object": 9}]}}]}]})",
        "fields.x[0]: $object 9 names no object"},
-      {R"({"format": "halcyra-scene", "version": 1, "objects": [{"name": 3}]})", "objects[0].name: expected a string"},
+      {R"({"format": "halcyra-scene", "version": 1, "objects": [{"name": 3}]})",
+       "objects[0].name: expected a string"},
   };
   for (const Case& c : cases) {
     std::string error = ErrorOf(c.text);

@@ -5,8 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/scene/content_json.h"
-#include "engine/scene/template_store.h"
 #include "engine/scene/probe_types.h"
+#include "engine/scene/template_store.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ class InstantiateTest : public engine_testing::EngineTest {
  protected:
   GameObject* LoadTemplate(const std::string& object) {
     return engine::TemplateStore::Instance().Load(
-        engine::ParseContentJson(R"({"format": "halcyra-template", "version": 1, "object": )" + object + "}", "t"),
+        engine::ParseContentJson(R"({"format": "halcyra-template", "version": 1, "object": )" + object + "}",
+                                 "t"),
         "button.prefab", nullptr);
   }
 };

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_json.h"
 #include "engine/scene/object_tree_reader.h"
 #include "engine/scene/object_tree_writer.h"
-#include "engine/core/engine_fixture.h"
 #include "engine/scene/probe_types.h"
 
 namespace {
@@ -20,11 +20,13 @@ using scene_testing::TestAsset;
 class ObjectTreeTest : public engine_testing::EngineTest {
  protected:
   std::vector<GameObject*> Read(const std::string& objects) {
-    engine::ObjectTreeReader reader("test.scene", [this](const std::string& bundle, const std::string& name,
-                                                         const engine::TypeInfo& type) -> engine::Object* {
-      if (bundle == "ui/common" && name == "logo" && TestAsset::StaticType().IsA(type)) return logo.get();
-      return nullptr;
-    });
+    engine::ObjectTreeReader reader(
+        "test.scene",
+        [this](const std::string& bundle, const std::string& name,
+               const engine::TypeInfo& type) -> engine::Object* {
+          if (bundle == "ui/common" && name == "logo" && TestAsset::StaticType().IsA(type)) return logo.get();
+          return nullptr;
+        });
     return reader.ReadScene(engine::ParseContentJson(
         R"({"format": "halcyra-scene", "version": 1, "objects": [)" + objects + "]}", "test.scene"));
   }
@@ -106,9 +108,8 @@ TEST_F(ObjectTreeTest, ReadsEveryKindOfSavedFieldAsleepOutsideEveryScene) {
 TEST_F(ObjectTreeTest, WritingAndReadingAgainGivesTheSameObjects) {
   GameObject* original = Read(kFullProbe)[0];
   nlohmann::json written = engine::ObjectTreeWriter().WriteScene({original});
-  engine::ObjectTreeReader reader("again", [this](const std::string&, const std::string&, const engine::TypeInfo&) {
-    return logo.get();
-  });
+  engine::ObjectTreeReader reader("again", [this](const std::string&, const std::string&,
+                                                  const engine::TypeInfo&) { return logo.get(); });
   written["objects"][0]["components"][0]["fields"]["asset"] = {{"$bundle", "ui/common"}, {"$asset", "logo"}};
   std::vector<GameObject*> copies = reader.ReadScene(written);
   ASSERT_EQ(copies.size(), 1u);
@@ -135,10 +136,12 @@ TEST_F(ObjectTreeTest, FaultsInValuesAreLoggedAndTheRestLoads) {
        {"test.scene: objects[0].components[0]: no component class is registered as Testing.Nowhere",
         "objects[0].components[1].fields.count: expected an integer",
         "fields.missing: no saved field of that name in Testing.Probe", "fields.v3: expected [x, y, z]",
-        "the after-load step of Testing.StateMap failed: bad key", 
-        "the asset \"absent\" of bundle \"ui/common\" is not loaded", "fields.paddings[0].top: no saved field"}) {
-    bool found = std::any_of(errors.begin(), errors.end(),
-                             [&](const std::string& error) { return error.find(expected) != std::string::npos; });
+        "the after-load step of Testing.StateMap failed: bad key",
+        "the asset \"absent\" of bundle \"ui/common\" is not loaded",
+        "fields.paddings[0].top: no saved field"}) {
+    bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
+      return error.find(expected) != std::string::npos;
+    });
     EXPECT_TRUE(found) << expected;
   }
 }

@@ -117,13 +117,19 @@ inline std::vector<std::string>& Probe::calls() {
 }  // namespace scene_testing
 
 ENGINE_DEFINE_TYPE(scene_testing::TestAsset, "Testing.Asset")
-ENGINE_DEFINE_TYPE(scene_testing::Probe, "Testing.Probe", [](engine::TypeBuilder<scene_testing::Probe>& type) {
-  using scene_testing::Probe;
-  type.Field("flag", &Probe::flag).Field("count", &Probe::count).Field("big", &Probe::big);
-  type.Field("ratio", &Probe::ratio).Field("precise", &Probe::precise).Field("label", &Probe::label);
-  type.Field("mode", &Probe::mode).Field("v2", &Probe::v2).Field("v3", &Probe::v3).Field("v4", &Probe::v4);
-  type.Field("rotation", &Probe::rotation).Field("tint", &Probe::tint).Field("area", &Probe::area);
-  type.Field("numbers", &Probe::numbers).Field("paddings", &Probe::paddings).Field("padding", &Probe::padding);
-  type.Field("states", &Probe::states).Field("target", &Probe::target).Field("peer", &Probe::peer);
-  type.Field("anchor", &Probe::anchor).Field("others", &Probe::others).Field("asset", &Probe::asset);
-})
+ENGINE_DEFINE_TYPE(
+    scene_testing::Probe, "Testing.Probe", [](engine::TypeBuilder<scene_testing::Probe>& type) {
+      using scene_testing::Probe;
+      type.Field("flag", &Probe::flag).Field("count", &Probe::count).Field("big", &Probe::big);
+      type.Field("ratio", &Probe::ratio).Field("precise", &Probe::precise).Field("label", &Probe::label);
+      type.Field("mode", &Probe::mode)
+          .Field("v2", &Probe::v2)
+          .Field("v3", &Probe::v3)
+          .Field("v4", &Probe::v4);
+      type.Field("rotation", &Probe::rotation).Field("tint", &Probe::tint).Field("area", &Probe::area);
+      type.Field("numbers", &Probe::numbers)
+          .Field("paddings", &Probe::paddings)
+          .Field("padding", &Probe::padding);
+      type.Field("states", &Probe::states).Field("target", &Probe::target).Field("peer", &Probe::peer);
+      type.Field("anchor", &Probe::anchor).Field("others", &Probe::others).Field("asset", &Probe::asset);
+    })

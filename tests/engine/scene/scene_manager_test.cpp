@@ -103,7 +103,8 @@ TEST_F(SceneManagerTest, SingleLoadsReplaceEveryLoadedSceneButKeepObjectsMarkedT
   manager().LoadScene("B", LoadSceneMode::Additive);
   Step();
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(engine::Engine::Instance().activeScene().name(), "A") << "an additive load leaves the active scene";
+  EXPECT_EQ(engine::Engine::Instance().activeScene().name(), "A")
+      << "an additive load leaves the active scene";
 
   Step();
   Probe::calls().clear();
