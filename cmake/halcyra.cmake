@@ -7,16 +7,26 @@ function(halcyra_warnings target)
   endif()
 endfunction()
 
-# halcyra_library(NAME DIR dir [DEPS targets...]): a static library of every .cpp below dir.
+# halcyra_static_library(NAME SOURCES... DEPS targets...): the sources as the archive NAME_archive,
+# used through NAME, which links the whole archive. Classes register themselves with the engine's
+# type registry from static initialisers, so a source file that nothing names must still be linked.
+function(halcyra_static_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name}_archive STATIC ${ARG_SOURCES})
+  target_include_directories(${name}_archive PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name}_archive PUBLIC ${ARG_DEPS})
+  halcyra_warnings(${name}_archive)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
+endfunction()
+
+# halcyra_library(NAME DIR dir [DEPS targets...]): a library of every .cpp below dir.
 # A folder without sources yet becomes an interface library, so dependants link all the same.
 function(halcyra_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    halcyra_warnings(${name})
+    halcyra_static_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
