@@ -8,6 +8,8 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/player_prefs.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/scheduler.h"
 #include "frame_pacer.h"
 #include "host_settings.h"
 
@@ -41,6 +43,7 @@ int HostRun::Run(std::ostream& err) {
   }
   engine::Console::Instance().AddSink(std::make_shared<engine::StderrSink>(LeastSevereShown(options_.log_level)));
   engine::Application::ClearQuitRequest();
+  if (options_.content) BootContent(*options_.content);
   StepFrames(err);
   ShutDown();
   return 0;
@@ -67,6 +70,13 @@ void HostRun::StepFrames(std::ostream& err) {
     game_seconds += delta;
   }
   if (debug) err << "halcyra-host: stopped after " << frames_run << " frames, " << game_seconds << " s of game time\n";
+}
+
+void HostRun::BootContent(const std::filesystem::path& content) {
+  engine::SceneManager& scenes = engine::SceneManager::Instance();
+  scenes.SetContentFolder(content);
+  scenes.AddFirstSceneLoadedHook(&Halcyra::Scheduler::CreateSchedulerObject);
+  scenes.LoadFirstScene();
 }
 
 void HostRun::ShutDown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 
 #include "host_command_line.h"
@@ -19,6 +20,8 @@ class HostRun {
 
  private:
   bool BudgetSpent(long long frames_run, double game_seconds) const;
+  // Requests the content's first scene; the scheduler object is made once it has loaded.
+  void BootContent(const std::filesystem::path& content);
   void StepFrames(std::ostream& err);
   void ShutDown();
 

@@ -109,6 +109,17 @@ TEST(HostRun, ReadsTheContentFoldersSettingsAndMakesThePersistentFolder) {
   EXPECT_FALSE(std::filesystem::exists(dir / "data/nested/prefs.json")) << "nothing was stored, nothing is written";
 }
 
+TEST(HostRun, BootsTheContentsFirstScene) {
+  TempDir dir;
+  dir.Write("content/Scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": [
+    {"id": 1, "name": "Boot", "components": [{"type": "Demo.NotRegistered", "fields": {}}]}]})");
+  HostResult result = RunHost({"run", (dir / "content").string(), "--fast", "--frames", "2", "--persistent",
+                               (dir / "data").string()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_NE(result.err.find("no component class is registered as Demo.NotRegistered"), std::string::npos)
+      << result.err;
+}
+
 TEST(HostRun, BadSettingsStopTheRunWithAClearMessage) {
   TempDir dir;
   dir.Write("content/host.json", "{bad");
