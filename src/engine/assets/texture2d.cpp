@@ -1,6 +1,7 @@
 #include "engine/assets/texture2d.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/console.h"
@@ -90,7 +91,19 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
+  if (!readable_) {
+    Debug::LogError("Texture '" + name() + "' is not readable.", this);
+    return {};
+  }
   return std::vector<Color>(pixels_.begin(), pixels_.end());
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  if (!readable_) {
+    Debug::LogError("Texture '" + name() + "' is not readable.", this);
+    return {};
+  }
+  return pixels_;
 }
 
 bool Texture2D::SetPixels(const std::vector<Color>& colors) {
@@ -114,7 +127,7 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 }
 
 bool Texture2D::LoadImage(std::string_view bytes) {
-  if (!IsPng(bytes) && !IsJpg(bytes)) return false;
+  if ((!IsPng(bytes) && !IsJpg(bytes)) || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
   int width = 0;
   int height = 0;
   int channels = 0;

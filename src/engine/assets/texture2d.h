@@ -24,14 +24,15 @@ class Texture2D : public Texture {
   bool isReadable() const { return readable_; }
   int applyCount() const { return applyCount_; }
 
-  // Pixel (x, y) with (0, 0) at the lower left; coordinates outside wrap by the wrap mode.
+  // Pixel (x, y) with (0, 0) at the lower left; coordinates outside wrap by the wrap mode. Reading or
+  // writing pixels of a texture that is no longer readable is a console error.
   Color GetPixel(int x, int y) const;
   // Ignored outside the texture.
   void SetPixel(int x, int y, Color color);
   std::vector<Color> GetPixels() const;
   // Needs exactly width × height colours; false otherwise, and nothing changes.
   bool SetPixels(const std::vector<Color>& colors);
-  std::vector<Color32> GetPixels32() const { return pixels_; }
+  std::vector<Color32> GetPixels32() const;
   bool SetPixels32(const std::vector<Color32>& colors);
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 

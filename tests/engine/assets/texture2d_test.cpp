@@ -29,6 +29,7 @@ TEST(Texture2D, PixelsReadBackAndWrapByTheWrapMode) {
   texture.Apply(false, true);
   EXPECT_EQ(texture.applyCount(), 1);
   EXPECT_FALSE(texture.isReadable());
+  EXPECT_TRUE(texture.GetPixels().empty()) << "a texture no longer readable gives no pixels";
   EXPECT_THROW(Texture2D(0, 4), std::invalid_argument);
 }
 
