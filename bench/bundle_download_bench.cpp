@@ -102,7 +102,8 @@ void BM_DownloadIntoCache(benchmark::State& state) {
     cacheTotal += cached;
     state.SetIterationTime(cached);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBundles * static_cast<int64_t>(kBundleBytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBundles *
+                          static_cast<int64_t>(kBundleBytes));
   // Throughput as a share of the plain download's: 1 is as fast, the goal is at least 0.7.
   state.counters["throughput_ratio_to_curl"] = curlTotal / cacheTotal;
 }

@@ -21,7 +21,8 @@ std::string InvalidHash(const std::string& hash) { return std::string(kEmptyHash
 AssetBundleLoader::AssetBundleLoader(AssetCache& cache, BundleDownloadScheduler& scheduler)
     : cache_(cache), scheduler_(scheduler) {}
 
-std::shared_ptr<WaitUpdateAssetBundle> AssetBundleLoader::UpdateBundle(const std::string& name, const std::string& hash) {
+std::shared_ptr<WaitUpdateAssetBundle> AssetBundleLoader::UpdateBundle(const std::string& name,
+                                                                       const std::string& hash) {
   if (hash.empty()) return std::make_shared<WaitUpdateAssetBundle>(kEmptyHash);
   if (!IsValidBundleName(name)) return std::make_shared<WaitUpdateAssetBundle>(InvalidName(name));
   if (!IsValidBundleHash(hash)) return std::make_shared<WaitUpdateAssetBundle>(InvalidHash(hash));
@@ -44,7 +45,8 @@ std::shared_ptr<engine::AssetBundle> AssetBundleLoader::LoadBundleSync(const std
   return cache_.LoadFromFile(name);
 }
 
-std::shared_ptr<engine::AssetBundle> AssetBundleLoader::LoadBundleSync(const std::string& name, const std::string& hash) {
+std::shared_ptr<engine::AssetBundle> AssetBundleLoader::LoadBundleSync(const std::string& name,
+                                                                       const std::string& hash) {
   if (!IsValidBundleName(name)) {
     engine::Debug::LogError(InvalidName(name));
     return nullptr;
@@ -61,7 +63,8 @@ std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const st
   return std::make_shared<WaitLoadAssetBundle>(task);
 }
 
-std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const std::string& name, const std::string& hash) {
+std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const std::string& name,
+                                                                        const std::string& hash) {
   if (!IsValidBundleName(name)) return FailedLoad(name, hash, InvalidName(name));
   auto open = cache_.LoadFromFileAsync(name, hash, ignoreHashCheck_);
   if (!open) return nullptr;
@@ -70,7 +73,8 @@ std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const st
   return std::make_shared<WaitLoadAssetBundle>(task);
 }
 
-std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::DownloadOrLoad(const std::string& name, const std::string& hash) {
+std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::DownloadOrLoad(const std::string& name,
+                                                                       const std::string& hash) {
   if (!IsValidBundleName(name)) return FailedLoad(name, hash, InvalidName(name));
   if (ignoreHashCheck_ || cache_.IsCached(name, hash)) return LoadBundleAsync(name, hash);
   if (auto task = FindTask(name, hash)) {
@@ -90,7 +94,9 @@ std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::DownloadOrLoad(const std
   return std::make_shared<WaitLoadAssetBundle>(StartDownload(name, std::nullopt, false));
 }
 
-bool AssetBundleLoader::IsCached(const std::string& name, const std::string& hash) { return cache_.IsCached(name, hash); }
+bool AssetBundleLoader::IsCached(const std::string& name, const std::string& hash) {
+  return cache_.IsCached(name, hash);
+}
 
 bool AssetBundleLoader::IsDownloading(const std::string& name, const std::string& hash) const {
   auto task = FindTask(name, hash);
@@ -121,7 +127,8 @@ std::shared_ptr<BundleLoadTask> AssetBundleLoader::FindTask(const std::string& n
 }
 
 std::shared_ptr<BundleLoadTask> AssetBundleLoader::StartDownload(const std::string& name,
-                                                                 std::optional<std::string> hash, bool downloadOnly) {
+                                                                 std::optional<std::string> hash,
+                                                                 bool downloadOnly) {
   auto task = std::make_shared<BundleLoadTask>(cache_, scheduler_, name, std::move(hash), downloadOnly);
   tasks_.push_back(task);
   scheduler_.Schedule(task);
@@ -129,8 +136,10 @@ std::shared_ptr<BundleLoadTask> AssetBundleLoader::StartDownload(const std::stri
 }
 
 std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::FailedLoad(const std::string& name,
-                                                                   std::optional<std::string> hash, std::string error) {
-  return std::make_shared<WaitLoadAssetBundle>(BundleLoadTask::Failed(cache_, name, std::move(hash), std::move(error)));
+                                                                   std::optional<std::string> hash,
+                                                                   std::string error) {
+  return std::make_shared<WaitLoadAssetBundle>(
+      BundleLoadTask::Failed(cache_, name, std::move(hash), std::move(error)));
 }
 
 }  // namespace Halcyra

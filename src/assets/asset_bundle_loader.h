@@ -56,7 +56,8 @@ class AssetBundleLoader {
   size_t LiveTaskCount() const { return tasks_.size(); }
 
  private:
-  std::shared_ptr<BundleLoadTask> FindTask(const std::string& name, const std::optional<std::string>& hash) const;
+  std::shared_ptr<BundleLoadTask> FindTask(const std::string& name,
+                                           const std::optional<std::string>& hash) const;
   std::shared_ptr<BundleLoadTask> StartDownload(const std::string& name, std::optional<std::string> hash,
                                                 bool downloadOnly);
   std::shared_ptr<WaitLoadAssetBundle> FailedLoad(const std::string& name, std::optional<std::string> hash,

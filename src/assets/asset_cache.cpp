@@ -41,8 +41,12 @@ std::string DecodeText(const std::string& bytes) {
   return base::Utf16ToUtf8(units);
 }
 
-std::string InvalidName(std::string_view name) { return "Bundle name is invalid: \"" + std::string(name) + "\""; }
-std::string InvalidHash(std::string_view hash) { return "Bundle hash is invalid: \"" + std::string(hash) + "\""; }
+std::string InvalidName(std::string_view name) {
+  return "Bundle name is invalid: \"" + std::string(name) + "\"";
+}
+std::string InvalidHash(std::string_view hash) {
+  return "Bundle hash is invalid: \"" + std::string(hash) + "\"";
+}
 
 bool IsFile(const std::string& path) {
   std::error_code ignored;
@@ -52,7 +56,8 @@ bool IsFile(const std::string& path) {
 // The package of the engine's streaming assets folder, or none when the folder holds no readable index.
 std::shared_ptr<const StreamingAssetsPackage> OpenEnginePackage() {
   std::string root = engine::Application::streamingAssetsPath();
-  if (!std::filesystem::is_regular_file(std::filesystem::path(root) / StreamingAssets::kIndexFileName)) return nullptr;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(root) / StreamingAssets::kIndexFileName))
+    return nullptr;
   return std::make_shared<const StreamingAssetsPackage>(StreamingAssetsPackage::Open(root));
 }
 
@@ -78,7 +83,8 @@ std::string AssetCache::CacheFilePath(std::string_view name) {
 
 std::string AssetCache::CachedPath(std::string_view name, std::string_view hash) {
   if (!IsValidBundleName(name) || !IsValidBundleHash(hash)) return {};
-  std::optional<std::filesystem::path> joined = base::SafeJoin(CachePath(), std::string(name) + "-" + std::string(hash));
+  std::optional<std::filesystem::path> joined =
+      base::SafeJoin(CachePath(), std::string(name) + "-" + std::string(hash));
   return joined ? joined->string() : std::string();
 }
 
@@ -119,7 +125,8 @@ std::shared_ptr<AssetCacheWriter> AssetCache::CreateWriter(std::string_view name
   return std::make_shared<AssetCacheWriter>(std::string(name), 0, std::move(target), std::nullopt);
 }
 
-std::shared_ptr<AssetCacheWriter> AssetCache::CreateWriter(std::string_view name, int32_t size, std::string_view hash) {
+std::shared_ptr<AssetCacheWriter> AssetCache::CreateWriter(std::string_view name, int32_t size,
+                                                           std::string_view hash) {
   if (!IsValidBundleName(name)) return AssetCacheWriter::Failed(std::string(name), InvalidName(name));
   if (!IsValidBundleHash(hash)) return AssetCacheWriter::Failed(std::string(name), InvalidHash(hash));
   std::string target = CachedPath(name, hash);
@@ -183,7 +190,8 @@ std::shared_ptr<engine::AssetBundleCreateRequest> AssetCache::LoadFromFileAsync(
 }
 
 std::shared_ptr<engine::AssetBundleCreateRequest> AssetCache::LoadFromFileAsync(std::string_view name,
-                                                                                std::string_view hash, bool anyHash) {
+                                                                                std::string_view hash,
+                                                                                bool anyHash) {
   bool inCache = false;
   std::string path = anyHash ? ResolvePathAnyHash(name, hash, inCache) : ResolvePath(name, hash, inCache);
   return path.empty() ? nullptr : engine::AssetBundle::LoadFromFileAsync(path, ByteOffset(inCache));
@@ -205,7 +213,8 @@ std::string AssetCache::NewestCachedVersion(std::string_view name) {
   std::error_code error;
   std::filesystem::path newest;
   std::filesystem::file_time_type newestTime{};
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(hashless).parent_path(), error)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(hashless).parent_path(), error)) {
     if (!IsVersionFileOf(entry.path().filename().string(), stem) || !entry.is_regular_file(error)) continue;
     std::filesystem::file_time_type time = entry.last_write_time(error);
     if (error) continue;

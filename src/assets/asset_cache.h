@@ -74,10 +74,11 @@ class AssetCache {
   // Opens the resolved file through the engine (at the package's leading bytes for a packed file); none
   // when nothing is found. With anyHash another version stands in for a missing one.
   std::shared_ptr<engine::AssetBundle> LoadFromFile(std::string_view name);
-  std::shared_ptr<engine::AssetBundle> LoadFromFile(std::string_view name, std::string_view hash, bool anyHash);
+  std::shared_ptr<engine::AssetBundle> LoadFromFile(std::string_view name, std::string_view hash,
+                                                    bool anyHash);
   std::shared_ptr<engine::AssetBundleCreateRequest> LoadFromFileAsync(std::string_view name);
-  std::shared_ptr<engine::AssetBundleCreateRequest> LoadFromFileAsync(std::string_view name, std::string_view hash,
-                                                                      bool anyHash);
+  std::shared_ptr<engine::AssetBundleCreateRequest> LoadFromFileAsync(std::string_view name,
+                                                                      std::string_view hash, bool anyHash);
 
   // Where a resolved file's bundle starts: 0 in the cache, the package's leading bytes otherwise.
   uint64_t ByteOffset(bool inCache) const;

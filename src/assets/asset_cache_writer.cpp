@@ -1,6 +1,7 @@
 #include "assets/asset_cache_writer.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -35,7 +36,11 @@ class AssetCacheWriterThread {
   }
 
   void Start() {
-    std::call_once(started_, [this] { std::thread([this] { Loop(); }).detach(); });
+    std::call_once(started_, [this] {
+      std::thread thread([this] { Loop(); });
+      pthread_setname_np(thread.native_handle(), kThreadName);
+      thread.detach();
+    });
   }
 
   void Enqueue(std::shared_ptr<AssetCacheWriter> writer) {
@@ -49,6 +54,7 @@ class AssetCacheWriterThread {
  private:
   static constexpr std::chrono::milliseconds kPollInterval{50};
   static constexpr int kBelowNormalNice = 5;
+  static constexpr const char* kThreadName = "cache-writer";
   // Temporary files held open at once within one pass.
   static constexpr size_t kBatchLimit = 32;
 
@@ -81,7 +87,8 @@ class AssetCacheWriterThread {
 namespace {
 
 std::string ErrnoText(const std::string& action, const std::string& path) {
-  return "WriterError," + action + " " + path + ": " + std::error_code(errno, std::generic_category()).message();
+  return "WriterError," + action + " " + path + ": " +
+         std::error_code(errno, std::generic_category()).message();
 }
 
 std::string LowerCase(std::string text) {
@@ -188,7 +195,8 @@ void AssetCacheWriter::Commit() {
   descriptor_ = -1;
   if (::close(descriptor) != 0) return Abandon(ErrnoText("cannot close", tempPath_));
   struct stat written {};
-  if (::stat(tempPath_.c_str(), &written) != 0) return Abandon(ErrnoText("cannot read the size of", tempPath_));
+  if (::stat(tempPath_.c_str(), &written) != 0)
+    return Abandon(ErrnoText("cannot read the size of", tempPath_));
   if (expectedSize_ != 0 && written.st_size != expectedSize_) return Abandon(kSizeError);
   if (expectedMd5_) {
     std::string actual = base::Md5Hex(bytes_);
@@ -196,7 +204,8 @@ void AssetCacheWriter::Commit() {
       return Abandon(std::string(kMd5Error) + ": expected " + *expectedMd5_ + ", got " + actual);
     }
   }
-  if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) return Abandon(ErrnoText("cannot replace", targetPath_));
+  if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0)
+    return Abandon(ErrnoText("cannot replace", targetPath_));
   DeleteOlderVersions();
 }
 

@@ -18,7 +18,8 @@ void BundleDownloadScheduler::Schedule(const std::shared_ptr<BundleLoadTask>& ta
 }
 
 void BundleDownloadScheduler::OnTaskFinished(BundleLoadTask& task) {
-  auto found = std::find_if(running_.begin(), running_.end(), [&](const auto& running) { return running.get() == &task; });
+  auto found = std::find_if(running_.begin(), running_.end(),
+                            [&](const auto& running) { return running.get() == &task; });
   std::shared_ptr<BundleLoadTask> keep;
   if (found != running_.end()) {
     keep = *found;

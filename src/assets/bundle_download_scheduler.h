@@ -22,9 +22,13 @@ class BundleDownloadScheduler {
   // Takes effect at the next Schedule or finish; 0 or less starts nothing new.
   void SetWorkerCount(int32_t count) { workerCount_ = count; }
 
-  base::DelegateToken AddDownloadStart(UrlEvent::Function callback) { return downloadStart_.Add(std::move(callback)); }
+  base::DelegateToken AddDownloadStart(UrlEvent::Function callback) {
+    return downloadStart_.Add(std::move(callback));
+  }
   bool RemoveDownloadStart(base::DelegateToken token) { return downloadStart_.Remove(token); }
-  base::DelegateToken AddDownloadFinish(UrlEvent::Function callback) { return downloadFinish_.Add(std::move(callback)); }
+  base::DelegateToken AddDownloadFinish(UrlEvent::Function callback) {
+    return downloadFinish_.Add(std::move(callback));
+  }
   bool RemoveDownloadFinish(base::DelegateToken token) { return downloadFinish_.Remove(token); }
 
   // Starts the task's download now, or queues it while every worker is busy.

@@ -109,7 +109,8 @@ void BundleLoadTask::UpdateDownload() {
 }
 
 void BundleLoadTask::OpenDownloaded() {
-  open_ = hash_ ? cache_.LoadFromFileAsync(bundleName_, *hash_, false) : cache_.LoadFromFileAsync(bundleName_);
+  open_ =
+      hash_ ? cache_.LoadFromFileAsync(bundleName_, *hash_, false) : cache_.LoadFromFileAsync(bundleName_);
   if (open_) return;
   error_ = hash_ ? "The asset at: " + request_->url() + " with hash " + *hash_ + " is not in the cache."
                  : "The asset at: " + request_->url() + " is not in the cache.";

@@ -27,8 +27,8 @@ class BundleLoadTask : public std::enable_shared_from_this<BundleLoadTask> {
   BundleLoadTask(AssetCache& cache, BundleDownloadScheduler& scheduler, std::string bundleName,
                  std::optional<std::string> hash, bool downloadOnly);
   // An open of a file that the cache found.
-  BundleLoadTask(AssetCache& cache, std::shared_ptr<engine::AssetBundleCreateRequest> open, std::string bundleName,
-                 std::optional<std::string> hash);
+  BundleLoadTask(AssetCache& cache, std::shared_ptr<engine::AssetBundleCreateRequest> open,
+                 std::string bundleName, std::optional<std::string> hash);
   // A task that has failed already, for a request that may not go ahead.
   static std::shared_ptr<BundleLoadTask> Failed(AssetCache& cache, std::string bundleName,
                                                 std::optional<std::string> hash, std::string error);

@@ -9,7 +9,9 @@ std::optional<std::string> WaitLoadAssetBundle::Error() const {
   return task_->Error();
 }
 
-const std::shared_ptr<engine::AssetBundle>& WaitLoadAssetBundle::AssetBundle() const { return task_->AssetBundle(); }
+const std::shared_ptr<engine::AssetBundle>& WaitLoadAssetBundle::AssetBundle() const {
+  return task_->AssetBundle();
+}
 
 bool WaitLoadAssetBundle::keepWaiting() { return !Error() && !task_->AssetBundle(); }
 

@@ -76,7 +76,9 @@ class AssetBundleLoaderTest : public ::testing::Test {
     server_.Route("/dl/" + name, HttpRoute::Text(bytes));
     return base::Md5Hex(bytes);
   }
-  std::string Url(const std::string& name, const std::string& v) { return server_.Url("/dl/" + name + "?v=" + v); }
+  std::string Url(const std::string& name, const std::string& v) {
+    return server_.Url("/dl/" + name + "?v=" + v);
+  }
 
   void Frame() {
     loader_.Update();
@@ -117,8 +119,12 @@ TEST_F(AssetBundleLoaderTest, DownloadsIntoTheCacheAndOpensFromIt) {
   EXPECT_EQ(CacheFiles(folders_.CacheFolder()), std::vector<std::string>{"ui/login-" + md5});
   ASSERT_EQ(server_.RequestCount(), 1u);
   EXPECT_EQ(server_.Requests()[0].target, "/dl/ui/login?v=" + md5);
-  EXPECT_EQ(events_, (std::vector<std::string>{"start " + Url("ui/login", md5), "finish " + Url("ui/login", md5)}));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"start " + Url("ui/login", md5), "finish " + Url("ui/login", md5)}));
   EXPECT_FALSE(loader_.IsDownloading("ui/login", md5));
+  EXPECT_EQ(wait->Task()->BytesDownloaded(), static_cast<int32_t>(BundleBytes("ui/login").size()));
+  EXPECT_EQ(wait->Task()->Progress(), 1.0f);
+  EXPECT_EQ(wait->Task()->ContentLength(), 0);
 
   wait->AssetBundle()->Unload(true);
   EXPECT_TRUE(loader_.IsCached("ui/login", md5));
@@ -138,10 +144,11 @@ TEST_F(AssetBundleLoaderTest, AFailedDownloadEndsTheTaskAndLeavesNothingInTheCac
     std::string md5;
     std::string error;  // "*": some transport error
   };
-  for (const Case& c : std::vector<Case>{{"wrong md5", HttpRoute::Text(bytes), Hash('a'), Halcyra::AssetCacheWriter::kMd5Error},
-                                         {"not found", HttpRoute::Text("gone", 404), base::Md5Hex(bytes), "404"},
-                                         {"server error", HttpRoute::Text("oops", 500), base::Md5Hex(bytes), "500"},
-                                         {"truncated", truncated, base::Md5Hex(bytes), "*"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"wrong md5", HttpRoute::Text(bytes), Hash('a'), Halcyra::AssetCacheWriter::kMd5Error},
+           {"not found", HttpRoute::Text("gone", 404), base::Md5Hex(bytes), "404"},
+           {"server error", HttpRoute::Text("oops", 500), base::Md5Hex(bytes), "500"},
+           {"truncated", truncated, base::Md5Hex(bytes), "*"}}) {
     SCOPED_TRACE(c.what);
     server_.Route("/dl/b", c.route);
     auto wait = loader_.DownloadOrLoad("b", c.md5);
@@ -319,7 +326,8 @@ TEST_F(AssetBundleLoaderTest, ADownloadedFileThatIsNotABundleIsDeleted) {
   server_.Route("/dl/junk", HttpRoute::Text(junk));
   auto wait = loader_.DownloadOrLoad("junk", base::Md5Hex(junk));
   ASSERT_TRUE(Finish(wait));
-  EXPECT_EQ(wait->Error(), "The asset at: junk with hash " + base::Md5Hex(junk) + " in cache is not an asset bundle.");
+  EXPECT_EQ(wait->Error(),
+            "The asset at: junk with hash " + base::Md5Hex(junk) + " in cache is not an asset bundle.");
   EXPECT_EQ(CacheFiles(folders_.CacheFolder()), std::vector<std::string>{});
 }
 

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 class AssetCacheTest : public ::testing::Test {
  protected:
-  AssetCache MakeCache(int32_t byteOffset = 0) { return AssetCache(folders_.Persistent().string(), folders_.Pack(byteOffset)); }
+  AssetCache MakeCache(int32_t byteOffset = 0) {
+    return AssetCache(folders_.Persistent().string(), folders_.Pack(byteOffset));
+  }
 
   CacheFolders folders_;
 };
@@ -26,14 +28,16 @@ TEST_F(AssetCacheTest, LaysBundlesOutUnderTheCacheFolder) {
   AssetCache cache(folders_.Persistent().string(), nullptr);
   EXPECT_EQ(cache.CachePath(), (folders_.Persistent() / "AssetCache").string());
   EXPECT_EQ(cache.CacheFilePath("ui/login"), (folders_.CacheFolder() / "ui/login").string());
-  EXPECT_EQ(cache.CachedPath("ui/login", Hash('a')), (folders_.CacheFolder() / ("ui/login-" + Hash('a'))).string());
+  EXPECT_EQ(cache.CachedPath("ui/login", Hash('a')),
+            (folders_.CacheFolder() / ("ui/login-" + Hash('a'))).string());
   EXPECT_FALSE(fs::exists(folders_.CacheFolder())) << "asking for paths creates nothing";
 }
 
 TEST_F(AssetCacheTest, NamesAndHashesThatMayNotBecomePathsAreNeverFoundNorWritten) {
   folders_.WriteCached("x-" + Hash('a'), "outside");
   AssetCache cache(folders_.Persistent().string(), nullptr);
-  for (const std::string& name : std::vector<std::string>{"../x", "/abs", "a\\b", "a//b", "./a", "a/../../x", "", std::string("a\0b", 3), "C:x"}) {
+  for (const std::string& name : std::vector<std::string>{"../x", "/abs", "a\\b", "a//b", "./a", "a/../../x",
+                                                          "", std::string("a\0b", 3), "C:x"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(cache.CacheFilePath(name), "");
     EXPECT_EQ(cache.CachedPath(name, Hash('a')), "");
@@ -45,7 +49,8 @@ TEST_F(AssetCacheTest, NamesAndHashesThatMayNotBecomePathsAreNeverFoundNorWritte
     EXPECT_EQ(writer->Error(), "Bundle name is invalid: \"" + name + "\"");
     EXPECT_EQ(cache.CreateWriter(name)->Error(), writer->Error());
   }
-  for (const std::string& hash : std::vector<std::string>{"", "xyz", Hash('a').substr(1), Hash('a') + "0", "../../" + Hash('a').substr(6), Hash('g')}) {
+  for (const std::string& hash : std::vector<std::string>{"", "xyz", Hash('a').substr(1), Hash('a') + "0",
+                                                          "../../" + Hash('a').substr(6), Hash('g')}) {
     SCOPED_TRACE(hash);
     EXPECT_EQ(cache.CachedPath("x", hash), "");
     EXPECT_FALSE(cache.IsCached("x", hash));
@@ -71,7 +76,8 @@ TEST_F(AssetCacheTest, ExactResolutionPrefersTheCacheOverThePackage) {
   EXPECT_TRUE(inCache);
   EXPECT_EQ(cache.ByteOffset(inCache), 0u);
   EXPECT_EQ(cache.ResolvePath("ui/login", Hash('c'), inCache), "");
-  EXPECT_EQ(cache.ResolvePath("file_info.txt", inCache), (folders_.PackageFolder() / "AssetBundle/file_info.txt").string());
+  EXPECT_EQ(cache.ResolvePath("file_info.txt", inCache),
+            (folders_.PackageFolder() / "AssetBundle/file_info.txt").string());
   EXPECT_TRUE(cache.IsCached("ui/login", Hash('a'))) << "packed only";
   EXPECT_FALSE(cache.IsCached("ui/login", Hash('c')));
 }
@@ -93,8 +99,10 @@ TEST_F(AssetCacheTest, AnyHashPicksTheNewestCachedVersionAndNothingElse) {
   bool inCache = false;
   EXPECT_EQ(cache.ResolvePathAnyHash("ui/login", Hash('9'), inCache), newer.string());
   EXPECT_TRUE(inCache);
-  EXPECT_EQ(cache.ResolvePathAnyHash("ui/login", "", inCache), newer.string()) << "an unlisted bundle has no hash";
-  EXPECT_EQ(cache.ResolvePathAnyHash("ui/login", Hash('1'), inCache), older.string()) << "the exact version first";
+  EXPECT_EQ(cache.ResolvePathAnyHash("ui/login", "", inCache), newer.string())
+      << "an unlisted bundle has no hash";
+  EXPECT_EQ(cache.ResolvePathAnyHash("ui/login", Hash('1'), inCache), older.string())
+      << "the exact version first";
   EXPECT_EQ(cache.ResolvePathAnyHash("ui/log", Hash('9'), inCache), "");
 }
 
@@ -123,9 +131,14 @@ TEST_F(AssetCacheTest, VersionTextComesFromTheCacheElseThePackage) {
   cache.SaveVersion("1.3");
   EXPECT_EQ(cache.ReadVersion(), "1.3") << "replaced, not appended";
 
-  folders_.WriteCached("version.txt", "\xEF\xBB\xBF" "2.0");
+  folders_.WriteCached("version.txt",
+                       "\xEF\xBB\xBF"
+                       "2.0");
   EXPECT_EQ(cache.ReadVersion(), "2.0");
-  folders_.WriteCached("version.txt", std::string("\xFF\xFE" "3\0.\0" "1\0", 8));
+  folders_.WriteCached("version.txt", std::string("\xFF\xFE"
+                                                  "3\0.\0"
+                                                  "1\0",
+                                                  8));
   EXPECT_EQ(cache.ReadVersion(), "3.1");
 }
 
@@ -133,7 +146,8 @@ TEST_F(AssetCacheTest, FileInfoComesFromTheCacheElseThePackage) {
   EXPECT_FALSE(AssetCache(folders_.Persistent().string(), nullptr).ReadFileInfo());
   folders_.WritePacked("AssetBundle/file_info.txt", "packed info");
   AssetCache cache = MakeCache(3);
-  EXPECT_EQ(cache.ReadFileInfo(), std::vector<uint8_t>({'p', 'a', 'c', 'k', 'e', 'd', ' ', 'i', 'n', 'f', 'o'}));
+  EXPECT_EQ(cache.ReadFileInfo(),
+            std::vector<uint8_t>({'p', 'a', 'c', 'k', 'e', 'd', ' ', 'i', 'n', 'f', 'o'}));
   folders_.WriteCached("file_info.txt", "ok");
   EXPECT_EQ(cache.ReadFileInfo(), std::vector<uint8_t>({'o', 'k'}));
 }

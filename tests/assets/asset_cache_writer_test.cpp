@@ -58,7 +58,8 @@ TEST_F(AssetCacheWriterTest, ANewVersionReplacesTheOlderOnesOfThatBundleOnly) {
   std::string body = "new version of ui/login";
   std::string md5 = base::Md5Hex(body);
 
-  auto writer = Download(cache_.CreateWriter("ui/login", static_cast<int32_t>(body.size()), md5), HttpRoute::Text(body));
+  auto writer = Download(cache_.CreateWriter("ui/login", static_cast<int32_t>(body.size()), md5),
+                         HttpRoute::Text(body));
   EXPECT_EQ(writer->Error(), "");
   EXPECT_EQ(writer->GetState(), AssetCacheWriter::kWritten);
   EXPECT_EQ(TempDir::Read(folders_.CacheFolder() / ("ui/login-" + md5)), body);
@@ -70,7 +71,8 @@ TEST_F(AssetCacheWriterTest, ANewVersionReplacesTheOlderOnesOfThatBundleOnly) {
   auto plain = Download(cache_.CreateWriter("ui/login"), HttpRoute::Text("plain"));
   EXPECT_EQ(plain->Error(), "");
   EXPECT_EQ(TempDir::Read(hashless), "plain");
-  EXPECT_FALSE(fs::exists(folders_.CacheFolder() / ("ui/login-" + md5))) << "a hashless write removes the versions";
+  EXPECT_FALSE(fs::exists(folders_.CacheFolder() / ("ui/login-" + md5)))
+      << "a hashless write removes the versions";
   EXPECT_TRUE(fs::exists(neighbour));
 }
 
@@ -203,6 +205,16 @@ TEST_F(AssetCacheWriterTest, OfTwoVersionsQueuedTogetherTheLaterOneStays) {
   ASSERT_TRUE(WaitUntil([&] { return writers[0]->IsDone() && writers[1]->IsDone(); }));
   EXPECT_FALSE(fs::exists(writers[0]->TargetPath()));
   EXPECT_EQ(TempDir::Read(writers[1]->TargetPath()), "version two");
+}
+
+TEST_F(AssetCacheWriterTest, EveryCacheSharesOneWriterThread) {
+  AssetCache second(folders_.Persistent().string(), nullptr);
+  AssetCache third(folders_.Persistent().string(), nullptr);
+  int writers = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    writers += TempDir::Read(task.path() / "comm") == "cache-writer\n";
+  }
+  EXPECT_EQ(writers, 1);
 }
 
 }  // namespace

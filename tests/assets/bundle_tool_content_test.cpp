@@ -2,11 +2,11 @@
 // Content built by halcyra-bundle opens through the bundle cache, from the package and after a download.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +49,8 @@ class BundleToolContentTest : public ::testing::Test {
     dir_.Write("src/bundles/Scripts/main.lua", "print('hi')");
     dir_.Write("src/scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
     std::string output;
-    ASSERT_EQ(RunBundleTool("build '" + (dir_ / "src").string() + "' '" + (dir_ / "out").string() + "'", output), 0)
+    ASSERT_EQ(
+        RunBundleTool("build '" + (dir_ / "src").string() + "' '" + (dir_ / "out").string() + "'", output), 0)
         << output;
     fs::path package = dir_ / "out/StreamingAssets";
     // The packed-file index, for a tool that leaves it out of its package folder.
@@ -66,7 +67,8 @@ class BundleToolContentTest : public ::testing::Test {
     if (!manifestBundle) return bundles;
     auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     if (!manifest) return bundles;
-    for (const std::string& name : manifest->GetAllAssetBundles()) bundles.emplace_back(name, manifest->GetAssetBundleHash(name));
+    for (const std::string& name : manifest->GetAllAssetBundles())
+      bundles.emplace_back(name, manifest->GetAssetBundleHash(name));
     manifestBundle->Unload(false);
     return bundles;
   }
@@ -95,7 +97,8 @@ TEST_F(BundleToolContentTest, ABuiltBundleServedForDownloadPassesTheMd5Check) {
   testing_peers::HttpTestServer server;
   for (const auto& [name, hash] : bundles) {
     bool inCache = true;
-    server.Route("/cdn/" + name, testing_peers::HttpRoute::Text(TempDir::Read(packed.ResolvePath(name, hash, inCache))));
+    server.Route("/cdn/" + name,
+                 testing_peers::HttpRoute::Text(TempDir::Read(packed.ResolvePath(name, hash, inCache))));
   }
 
   Halcyra::AssetCache cache((dir_ / "persistent").string(), nullptr);

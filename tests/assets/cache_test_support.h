@@ -15,7 +15,8 @@
 namespace cache_test {
 
 // Polls until the condition holds or the bound passes; the bound only stops a broken test.
-inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds bound = std::chrono::seconds(20)) {
+inline bool WaitUntil(const std::function<bool()>& condition,
+                      std::chrono::seconds bound = std::chrono::seconds(20)) {
   auto deadline = std::chrono::steady_clock::now() + bound;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
