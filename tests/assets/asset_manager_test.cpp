@@ -68,6 +68,7 @@ class Content : public ::testing::Environment {
     base::HostConfig::Current().Set("application.persistentDataPath", (*dir_ / "persistent").string());
   }
   void TearDown() override { dir_.reset(); }
+  static fs::path PackageFile(const std::string& relative) { return *dir_ / "out/StreamingAssets" / relative; }
 
  private:
   void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
@@ -82,7 +83,7 @@ class Content : public ::testing::Environment {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::unique_ptr<testing_support::TempDir> dir_;
+  static inline std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -299,6 +300,18 @@ TEST_F(AssetManagerTest, UpdatesABundleAndItsFileInformationFromTheServer) {
   EXPECT_EQ(Text(wait->GetObject()), "Welcome back");
   EXPECT_EQ(AssetManager::UpdateBundle("unknown")->Error(), "Bundle hash is invalid");
 
+  server.Route("/dl/AssetBundle",
+               testing_peers::HttpRoute::Text(testing_support::TempDir::Read(Content::PackageFile("AssetBundle/AssetBundle"))));
+  std::optional<std::string> manifestError = "not called";
+  AssetManager::LoadRemoteManifest("AssetBundle", [&](const std::optional<std::string>& error) { manifestError = error; });
+  ASSERT_TRUE(cache_test::WaitUntil([&] {
+    Frame();
+    return manifestError != "not called";
+  }));
+  EXPECT_EQ(manifestError, std::nullopt);
+  EXPECT_TRUE(AssetManager::HasManifest());
+  EXPECT_EQ(Item("AssetBundle"), nullptr) << "the manifest bundle is closed once its manifest is read";
+
   server.Route("/dl/file_info.txt", testing_peers::HttpRoute::Text("not a bundle file list"));
   auto malformed = AssetManager::LoadBundleFileInfo();
   ASSERT_TRUE(Finish(malformed));
@@ -377,6 +390,12 @@ TEST_F(AssetManagerTest, FailuresAreErrorTextsAndNeverWedgeTheFrame) {
   Frame();
   EXPECT_EQ(calls.size(), 2u) << "each callback runs once";
 
+  auto noScene = AssetManager::LoadLevel("scenes/b", "Nope", LoadSceneMode::Single, false);
+  ASSERT_TRUE(Finish(noScene));
+  EXPECT_EQ(noScene->Error(), "Load scene \"Nope\" of \"scenes/b\" failed.");
+  EXPECT_EQ(RefCount("scenes/b"), 0) << "its reference given back";
+  EXPECT_TRUE(WaitLoadLevel::SingleLoads().empty());
+
   // A dependency that cannot be requested drops the request; its own bundle is closed once it opens, so
   // that a later request can open it.
   auto info = AssetManager::BundleManager().FileInfo();
@@ -393,8 +412,8 @@ TEST_F(AssetManagerTest, FailuresAreErrorTextsAndNeverWedgeTheFrame) {
 
   // Without a manifest nothing is dereferenced: loads fail with their error text.
   AssetManager::BundleManager().SetManifest(nullptr);
-  EXPECT_EQ(AssetManager::LoadObject("scenes/b", "x", engine::TextAsset::StaticType())->Error(),
-            "Load asset bundle scenes/b:x failed.");
+  EXPECT_EQ(AssetManager::LoadObject("scenes/c", "x", engine::TextAsset::StaticType())->Error(),
+            "Load asset bundle scenes/c:x failed.");
   EXPECT_EQ(AssetManager::LoadBundleSync("tex.sd"), nullptr);
   EXPECT_FALSE(AssetManager::GetBundleInfo("ui/skin").IsCached());
   EXPECT_EQ(AssetManager::CalculateVersion(), "");
