@@ -1,0 +1,38 @@
+#include "luabind/lua_function.h"
+
+#include "engine/core/main_thread.h"
+#include "luabind/lua_state.h"
+
+namespace luabind::detail {
+
+namespace {
+// Message handler: the error text followed by the Lua traceback.
+int AddTraceback(lua_State* L) {
+  if (!lua_isstring(L, 1)) {
+    lua_getglobal(L, "tostring");
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 1);
+    lua_replace(L, 1);
+  }
+  luaL_traceback(L, L, lua_tostring(L, 1), 1);
+  return 1;
+}
+}  // namespace
+
+lua_State* MainThreadOf(const LuaReference& reference) {
+  ENGINE_ASSERT_MAIN_THREAD("LuaFunction call");
+  return reference.state()->L();
+}
+
+void PushTracebackHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
+
+void ProtectedCall(lua_State* L, int nargs, int nresults, int handlerIndex) {
+  if (lua_pcall(L, nargs, nresults, handlerIndex) == 0) return;
+  std::size_t length = 0;
+  const char* text = lua_tolstring(L, -1, &length);
+  std::string message = text ? std::string(text, length) : std::string("(error object is not a string)");
+  lua_settop(L, handlerIndex - 1);
+  throw LuaError(message);
+}
+
+}  // namespace luabind::detail
