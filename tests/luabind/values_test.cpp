@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/rect.h"
@@ -13,6 +14,12 @@
 namespace {
 
 using engine::GameObject;
+
+class Probe : public engine::Behaviour {
+  ENGINE_OBJECT(Probe, engine::Behaviour)
+  int pings = 0;
+};
+ENGINE_DEFINE_TYPE(Probe, "Test.Probe")
 
 GameObject* current = nullptr;
 std::vector<GameObject*> listed;
@@ -28,6 +35,8 @@ class ValuesTest : public luabind_testing::LuaTest {
     registry.Class<GameObject>("engine.GameObject")
         .ReadOnly("name", [](GameObject& object) { return object.name(); })
         .Method("Rename", [](GameObject& object, const std::string& name) { object.set_name(name); });
+    registry.Class<engine::Component>("engine.Component").ReadOnly("name", [](engine::Component& c) { return c.name(); });
+    registry.Class<Probe>("Test.Probe").Component().Method("Ping", [](Probe& probe) { return ++probe.pings; });
     registry.StaticClass("Test.Values")
         .Function("Scale", [](engine::Vector3 v, float k) { return engine::Vector3(v.x * k, v.y * k, v.z * k); })
         .Function("Red", [] { return engine::Color(1, 0, 0, 0.5f); })
@@ -44,6 +53,7 @@ class ValuesTest : public luabind_testing::LuaTest {
         })
         .Function("Objects", [] { return listed; })
         .Function("Current", [] { return current; })
+        .Function("Component", [] { return static_cast<engine::Component*>(current->AddComponent<Probe>()); })
         .Function("Take", [](GameObject* object) { received = object; });
     Open();
   }
@@ -118,6 +128,18 @@ TEST_F(ValuesTest, EachEngineObjectHasOneUserdata) {
   EXPECT_EQ(received, nullptr);
   Run("Test.Values.Take(Test.Values.Current())");
   EXPECT_EQ(received, current);
+}
+
+TEST_F(ValuesTest, EngineObjectsGetTheMethodsOfTheirMostDerivedPublishedClass) {
+  Run(R"(
+    local probe = Test.Values.Component()
+    assert(probe:Ping() == 1 and probe:Ping() == 2, "own method")
+    assert(probe.name == "current", "base class property")
+  )");
+  EXPECT_EQ(registry.ComponentType("Test.Probe"), &Probe::StaticType());
+  EXPECT_EQ(registry.ComponentType("engine.Component"), nullptr);
+  EXPECT_EQ(registry.ComponentType("Test.Values"), nullptr);
+  EXPECT_TRUE(registry.HasMember(*registry.Find("Test.Probe"), "name"));
 }
 
 TEST_F(ValuesTest, ADestroyedObjectCountsAsNoneAndItsMethodsFail) {
