@@ -90,10 +90,16 @@ template <class R, class C, class... A>
 struct Callable<R (C::*)(A...) const noexcept> : Callable<R (C::*)(A...) const> {};
 
 // A member function pointer takes its object first; a lambda or functor does not.
+template <class F, class = void>
+struct ArgsOfCallable {
+  using type = typename Callable<F>::Args;
+};
 template <class F>
-using ArgsOf = std::conditional_t<std::is_member_function_pointer_v<F>, typename Callable<F>::Args,
-                                  std::conditional_t<std::is_class_v<F>, typename Callable<F>::Lambda,
-                                                     typename Callable<F>::Args>>;
+struct ArgsOfCallable<F, std::enable_if_t<std::is_class_v<F>>> {
+  using type = typename Callable<F>::Lambda;
+};
+template <class F>
+using ArgsOf = typename ArgsOfCallable<F>::type;
 
 template <class T>
 struct IsRest : std::false_type {};

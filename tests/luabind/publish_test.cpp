@@ -39,6 +39,8 @@ class NamedCounter : public Counter {
 
 enum class Mode { A = 1, B = 2 };
 
+int Twice(int value) { return value * 2; }
+
 int limit = 10;
 std::string sunk;
 
@@ -59,6 +61,7 @@ class PublishTest : public luabind_testing::LuaTest {
           for (int item : items.values) sum += item;
           return sum;
         })
+        .Function("Twice", &Twice)
         .Function("Both", [](int a, int b) { return std::make_tuple(a + b, a * b); })
         .Function("Fail", []() -> int { throw std::runtime_error("host failure with a long enough text to allocate"); })
         .Function("CallBack", [](const luabind::LuaFunction& callback) { callback.Call(7); })
@@ -103,6 +106,7 @@ TEST_F(PublishTest, OverloadsAreChosenByArgumentCountAndLuaType) {
       {"Vesk.Calc.Sum()", "0"},
       {"Vesk.Calc.Sum(1, 2, 3)", "6"},
       {"select(2, Vesk.Calc.Both(3, 4))", "12"},
+      {"Vesk.Calc.Twice(4)", "8"},
   };
   for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
 }
