@@ -81,7 +81,13 @@ void ZipSetp(const fs::path& folder, ZipWriter& writer, const std::string& paren
 
 }  // namespace
 
-std::string ZipTool::Password() { return base::HostConfig::Current().GetString("archive.password", kDefaultPassword); }
+// Six digits read as a number from host.json or "--set" count as the same text.
+std::string ZipTool::Password() {
+  nlohmann::json value = base::HostConfig::Current().Get("archive.password");
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) return value.dump();
+  return kDefaultPassword;
+}
 
 void ZipTool::CreateZip(const std::optional<std::string>& zipFileName, const std::optional<std::string>& sourceDirectory,
                         bool recurse, const std::optional<std::string>& fileFilter) {

@@ -144,7 +144,7 @@ TEST_F(ZipToolTest, EncryptedArchiveNeedsThePasswordSetting) {
   Shell("unzip -P 000000 -p " + Quote(archive) + " x.txt 2>/dev/null", &status);
   EXPECT_NE(status, 0);
 
-  base::HostConfig::Current().Set("archive.password", "\"123456\"");
+  base::HostConfig::Current().Set("archive.password", "123456");
   ZipTool::ZipDirectory(tree.string(), dir_.path().string(), "other", true);
   EXPECT_EQ(Shell("unzip -P 123456 -p " + Quote(dir_ / "other.zip") + " x.txt"), "top file");
   for (const auto& entry : console->entries()) EXPECT_EQ(entry.message.find("123456"), std::string::npos);
