@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "luabind/lua_function.h"
+
 namespace luabind {
 
 namespace {
@@ -83,9 +85,9 @@ std::unique_ptr<FunctionBinding> MakeRefusingBinding(const std::string& fullName
   auto binding = std::make_unique<FunctionBinding>();
   binding->fullName = fullName;
   std::string message = "property " + fullName + " is " + refusal;
-  binding->overloads.push_back(MakeOverload([message](Rest<bool>) -> int { throw std::runtime_error(message); }));
-  // Any arguments reach the refusal, not only booleans.
-  binding->overloads.back().accepts = [](lua_State*) { return true; };
+  // Any arguments reach the refusal.
+  binding->overloads.push_back(
+      MakeOverload([message](Rest<LuaReference>) -> int { throw std::runtime_error(message); }));
   return binding;
 }
 

@@ -10,10 +10,10 @@ int RunBinding(lua_State* L, const FunctionBinding& binding) {
   try {
     int top = lua_gettop(L);
     for (const Overload& overload : binding.overloads) {
-      if (overload.raw) return overload.invoke(L, overload.callable.get());
+      if (overload.raw) return overload.call(L, overload.callable.get());
       if (overload.variadic ? top < overload.arity : top != overload.arity) continue;
-      if (!overload.accepts(L)) continue;
-      return overload.invoke(L, overload.callable.get());
+      int results = overload.call(L, overload.callable.get());
+      if (results != kNoMatch) return results;
     }
     lua_pushfstring(L, "invalid arguments to method: %s", binding.fullName.c_str());
   } catch (const ArgumentError& error) {

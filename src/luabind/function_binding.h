@@ -14,13 +14,16 @@
 
 namespace luabind {
 
+// What Overload::call returns when the arguments do not fit.
+inline constexpr int kNoMatch = -2;
+
 // One signature of a published function.
 struct Overload {
   int arity = 0;          // Lua arguments, self included
   bool variadic = false;  // at least `arity` arguments, the rest taken by a trailing Rest<T>
   bool raw = false;       // a lua_CFunction that reads the stack itself
-  bool (*accepts)(lua_State* L) = nullptr;
-  int (*invoke)(lua_State* L, const void* callable) = nullptr;
+  // Checks the argument types and calls; kNoMatch when they do not fit. Raw ones: just calls.
+  int (*call)(lua_State* L, const void* callable) = nullptr;
   std::shared_ptr<const void> callable;
   std::vector<std::string> parameters;  // Lua type names, for the API listing
 };
@@ -127,6 +130,11 @@ struct Caller<F, R, TypeList<A...>> {
     return CallWith(L, *static_cast<const F*>(callable), std::index_sequence_for<A...>{});
   }
 
+  static int AcceptAndInvoke(lua_State* L, const void* callable) {
+    if (!Accepts(L)) return kNoMatch;
+    return Invoke(L, callable);
+  }
+
   static std::vector<std::string> Parameters() { return {Arg<A>::Name()...}; }
 
  private:
@@ -158,15 +166,14 @@ Overload MakeOverload(F function) {
   if constexpr (std::is_convertible_v<F, lua_CFunction>) {
     overload.raw = true;
     overload.callable = std::make_shared<lua_CFunction>(static_cast<lua_CFunction>(function));
-    overload.invoke = [](lua_State* L, const void* callable) { return (*static_cast<const lua_CFunction*>(callable))(L); };
+    overload.call = [](lua_State* L, const void* callable) { return (*static_cast<const lua_CFunction*>(callable))(L); };
     overload.parameters = {"..."};
   } else {
     using Args = detail::ArgsOf<F>;
     using C = detail::Caller<F, typename detail::Callable<F>::Result, Args>;
     overload.arity = C::kVariadic ? C::kArity - 1 : C::kArity;
     overload.variadic = C::kVariadic;
-    overload.accepts = &C::Accepts;
-    overload.invoke = &C::Invoke;
+    overload.call = &C::AcceptAndInvoke;
     overload.callable = std::make_shared<F>(std::move(function));
     overload.parameters = C::Parameters();
   }

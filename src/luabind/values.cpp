@@ -28,17 +28,12 @@ float NumberField(lua_State* L, int index, const char* name) {
   return static_cast<float>(value);
 }
 
-double CheckedInteger(lua_State* L, int index, double low, double high) {
-  double value = lua_tonumber(L, index);
+void ThrowBadInteger(int index, double value) {
   std::string what = index > 0 ? "argument #" + std::to_string(index) : std::string("value");
   if (!std::isfinite(value)) throw ArgumentError(what + " is not a finite number");
-  double truncated = std::trunc(value);
-  if (truncated < low || truncated >= high) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    throw ArgumentError(what + " is out of integer range: " + text);
-  }
-  return truncated;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  throw ArgumentError(what + " is out of integer range: " + text);
 }
 
 int ArrayLength(lua_State* L, int index) {

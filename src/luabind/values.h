@@ -56,7 +56,7 @@ enum class ValueClass { Vector2, Vector3, Vector4, Color, Quaternion, Rect, Coun
 void PushValueTable(lua_State* L, ValueClass cls, int fieldCount);
 // Reads a number field of the table at index; an absent field is 0.
 float NumberField(lua_State* L, int index, const char* name);
-double CheckedInteger(lua_State* L, int index, double low, double high);
+[[noreturn]] void ThrowBadInteger(int index, double value);
 // Lua arrays handed to the host: 1..n when the field n is present, else up to the first nil.
 int ArrayLength(lua_State* L, int index);
 }  // namespace detail
@@ -74,10 +74,14 @@ template <class T>
 struct Value<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TNUMBER; }
   static T Get(lua_State* L, int i) {
-    // The upper bound is exclusive: the largest 64-bit values are not exact as doubles.
+    // Inside (min - 1, max + 1) the conversion truncates toward zero; NaN fails every comparison.
+    // 64-bit bounds are not exact as doubles: min itself is the lowest value that converts.
     constexpr double low = static_cast<double>(std::numeric_limits<T>::min());
     constexpr double high = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
-    return static_cast<T>(detail::CheckedInteger(L, i, low, high));
+    double value = lua_tonumber(L, i);
+    bool inRange = (sizeof(T) < sizeof(std::int64_t) ? value > low - 1.0 : value >= low) && value < high;
+    if (!inRange) detail::ThrowBadInteger(i, value);
+    return static_cast<T>(value);
   }
   static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
   static std::string Name() { return "integer"; }

@@ -1,0 +1,106 @@
+// A published static function taking a handle and three numbers, against a bare lua_CFunction that
+// does the same work (argument checks, handle lookup, three additions) in the same run.
+#include <benchmark/benchmark.h>
+#include <lua.hpp>
+
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+#include "luabind/class_registry.h"
+#include "luabind/lua_state.h"
+
+namespace {
+
+struct Point {
+  double x = 0, y = 0, z = 0;
+};
+
+std::vector<Point> points(16);
+
+void Move(int handle, double x, double y, double z) {
+  if (handle <= 0 || handle > static_cast<int>(points.size())) throw std::out_of_range("no such handle");
+  Point& point = points[static_cast<std::size_t>(handle - 1)];
+  point.x += x;
+  point.y += y;
+  point.z += z;
+}
+
+int BareMove(lua_State* L) {
+  int handle = static_cast<int>(luaL_checkinteger(L, 1));
+  double x = luaL_checknumber(L, 2);
+  double y = luaL_checknumber(L, 3);
+  double z = luaL_checknumber(L, 4);
+  if (handle <= 0 || handle > static_cast<int>(points.size())) return luaL_error(L, "no such handle");
+  Point& point = points[static_cast<std::size_t>(handle - 1)];
+  point.x += x;
+  point.y += y;
+  point.z += z;
+  return 0;
+}
+
+constexpr int kCallsPerLoop = 10000;
+
+class Fixture {
+ public:
+  Fixture() {
+    registry_.StaticClass("Bench.Facade").Function("Move", &Move);
+    state_.Publish(registry_);
+    lua_register(state_.L(), "BareMove", BareMove);
+    state_.DoString(
+        "local bound, bare = Bench.Facade.Move, BareMove\n"
+        "function LoopBound(n) for i = 1, n do bound(3, 1.5, 2.5, i) end end\n"
+        "function LoopBare(n) for i = 1, n do bare(3, 1.5, 2.5, i) end end\n");
+    bound_ = state_.GetFunction("LoopBound");
+    bare_ = state_.GetFunction("LoopBare");
+  }
+
+  void RunBound() const { bound_.Call(kCallsPerLoop); }
+  void RunBare() const { bare_.Call(kCallsPerLoop); }
+
+ private:
+  luabind::ClassRegistry registry_;
+  luabind::LuaState state_;
+  luabind::LuaFunction bound_;
+  luabind::LuaFunction bare_;
+};
+
+double Seconds(void (Fixture::*run)() const, const Fixture& fixture) {
+  auto start = std::chrono::steady_clock::now();
+  (fixture.*run)();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_BareCall(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) fixture.RunBare();
+  state.SetItemsProcessed(state.iterations() * kCallsPerLoop);
+}
+BENCHMARK(BM_BareCall);
+
+void BM_PublishedCall(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) fixture.RunBound();
+  state.SetItemsProcessed(state.iterations() * kCallsPerLoop);
+}
+BENCHMARK(BM_PublishedCall);
+
+// Both loops alternately in each iteration; `ratio` is published time over bare time (goal 1.5).
+void BM_PublishedOverBare(benchmark::State& state) {
+  Fixture fixture;
+  double bare = 0;
+  double bound = 0;
+  for (auto _ : state) {
+    bare += Seconds(&Fixture::RunBare, fixture);
+    bound += Seconds(&Fixture::RunBound, fixture);
+  }
+  double calls = static_cast<double>(state.iterations()) * kCallsPerLoop;
+  state.counters["bare_ns"] = bare / calls * 1e9;
+  state.counters["published_ns"] = bound / calls * 1e9;
+  state.counters["ratio"] = bound / bare;
+}
+BENCHMARK(BM_PublishedOverBare);
+
+}  // namespace
+
+BENCHMARK_MAIN();
