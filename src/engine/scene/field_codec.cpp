@@ -212,7 +212,9 @@ void FieldReader::ReadObject(const TypeInfo& type, Object& object, const nlohman
 
 void FieldReader::ReadFields(const std::vector<const FieldInfo*>& fields, void* owner,
                              const nlohmann::json& values, const std::string& where) {
-  for (const auto& [key, value] : values.items()) {
+  for (const auto& item : values.items()) {
+    const std::string& key = item.key();
+    const nlohmann::json& value = item.value();
     auto field =
         std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
     if (field == fields.end()) {
