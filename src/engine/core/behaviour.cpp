@@ -56,11 +56,6 @@ void Behaviour::StopAllCoroutines() {
   for (const auto& state : routines) Engine::Instance().coroutines().Stop(*state);
 }
 
-void Behaviour::Update() { Engine::Instance().DropCallback(*this, Engine::kUpdate); }
-void Behaviour::LateUpdate() { Engine::Instance().DropCallback(*this, Engine::kLateUpdate); }
-void Behaviour::FixedUpdate() { Engine::Instance().DropCallback(*this, Engine::kFixedUpdate); }
-void Behaviour::OnGUI() { Engine::Instance().DropCallback(*this, Engine::kOnGUI); }
-
 void Behaviour::HandleActivated() {
   if (!awoken_) {
     awoken_ = true;
@@ -85,8 +80,11 @@ void Behaviour::HandleDestroying() {
 
 void Behaviour::Enable() {
   enableCalled_ = true;
-  Engine::Instance().Listen(*this);
-  if (!started_) Engine::Instance().QueueStart(*this);
+  if (started_) {
+    Engine::Instance().Listen(*this);
+  } else {
+    Engine::Instance().QueueStart(*this);
+  }
   Guarded(*this, [this] { OnEnable(); });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,16 +36,15 @@ class Behaviour : public Component {
   void StopAllCoroutines();
 
  protected:
-  // The engine drives behaviours only through the callbacks a class overrides: the base versions of
-  // the per-frame callbacks take the behaviour out of that callback's list, so overrides must not
-  // call them.
+  // The engine calls a per-frame callback (Update, LateUpdate, FixedUpdate, OnGUI) only on
+  // behaviours whose class overrides it.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update();
-  virtual void LateUpdate();
-  virtual void FixedUpdate();
-  virtual void OnGUI();
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnGUI() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
@@ -66,8 +64,6 @@ class Behaviour : public Component {
   std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
   // Index in each per-frame list, -1 when not listed.
   int listSlots_[4] = {-1, -1, -1, -1};
-  // Per-frame callbacks found not to be overridden.
-  std::uint8_t notOverridden_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/pooled_allocation.h"
 #include "engine/core/yieldable.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace detail {
 struct CoroutineState;
 struct CoroutinePromise;
 
+// The kinds from Nested on hold something that the next wait releases.
 enum class WaitKind {
   NextFrame,
   Seconds,
@@ -46,17 +48,20 @@ struct CoroutinePromise {
   CoroutineWait wait;
   std::exception_ptr exception;
 
+  static void* operator new(std::size_t size) { return AllocateFrame(size); }
+  static void operator delete(void* frame, std::size_t size) { FreeFrame(frame, size); }
+
   Coroutine get_return_object();
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { exception = std::current_exception(); }
 
-  std::suspend_always yield_value(std::nullptr_t) { return Wait({WaitKind::NextFrame}); }
-  std::suspend_always yield_value(WaitForSeconds w) { return Wait({WaitKind::Seconds, w.seconds}); }
-  std::suspend_always yield_value(WaitForSecondsRealtime w) { return Wait({WaitKind::RealSeconds, w.seconds}); }
-  std::suspend_always yield_value(WaitForFixedUpdate) { return Wait({WaitKind::FixedUpdate}); }
-  std::suspend_always yield_value(WaitForEndOfFrame) { return Wait({WaitKind::EndOfFrame}); }
+  std::suspend_always yield_value(std::nullptr_t) { return Wait(WaitKind::NextFrame); }
+  std::suspend_always yield_value(WaitForSeconds w) { return Wait(WaitKind::Seconds, w.seconds); }
+  std::suspend_always yield_value(WaitForSecondsRealtime w) { return Wait(WaitKind::RealSeconds, w.seconds); }
+  std::suspend_always yield_value(WaitForFixedUpdate) { return Wait(WaitKind::FixedUpdate); }
+  std::suspend_always yield_value(WaitForEndOfFrame) { return Wait(WaitKind::EndOfFrame); }
   std::suspend_always yield_value(Coroutine&& nested);
   std::suspend_always yield_value(Yieldable& yieldable);
   std::suspend_always yield_value(std::shared_ptr<Yieldable> yieldable);
@@ -74,8 +79,16 @@ struct CoroutinePromise {
   std::suspend_always yield_value(const CoroutineHandle& running);
 
  private:
-  std::suspend_always Wait(CoroutineWait next) {
-    wait = std::move(next);
+  // Records the next wait; only a previous wait that held something has anything to release.
+  std::suspend_always Wait(WaitKind kind, double seconds = 0) {
+    if (wait.kind >= WaitKind::Nested) {
+      wait.heldYieldable.reset();
+      wait.yieldable = nullptr;
+      wait.async.reset();
+      wait.routine.reset();
+    }
+    wait.kind = kind;
+    wait.seconds = seconds;
     return {};
   }
 };
@@ -136,34 +149,34 @@ inline Coroutine detail::CoroutinePromise::get_return_object() {
 }
 
 inline std::suspend_always detail::CoroutinePromise::yield_value(Coroutine&& nested) {
-  CoroutineWait next{WaitKind::Nested};
-  next.nested = nested.release();
-  return Wait(std::move(next));
+  Wait(WaitKind::Nested);
+  wait.nested = nested.release();
+  return {};
 }
 
 inline std::suspend_always detail::CoroutinePromise::yield_value(Yieldable& yieldable) {
-  CoroutineWait next{WaitKind::Yieldable};
-  next.yieldable = &yieldable;
-  return Wait(std::move(next));
+  Wait(WaitKind::Yieldable);
+  wait.yieldable = &yieldable;
+  return {};
 }
 
 inline std::suspend_always detail::CoroutinePromise::yield_value(std::shared_ptr<Yieldable> yieldable) {
-  CoroutineWait next{WaitKind::Yieldable};
-  next.yieldable = yieldable.get();
-  next.heldYieldable = std::move(yieldable);
-  return Wait(std::move(next));
+  Wait(WaitKind::Yieldable);
+  wait.yieldable = yieldable.get();
+  wait.heldYieldable = std::move(yieldable);
+  return {};
 }
 
 inline std::suspend_always detail::CoroutinePromise::yield_value(std::shared_ptr<AsyncOperation> operation) {
-  CoroutineWait next{WaitKind::Async};
-  next.async = std::move(operation);
-  return Wait(std::move(next));
+  Wait(WaitKind::Async);
+  wait.async = std::move(operation);
+  return {};
 }
 
 inline std::suspend_always detail::CoroutinePromise::yield_value(const CoroutineHandle& running) {
-  CoroutineWait next{WaitKind::Routine};
-  next.routine = running.state();
-  return Wait(std::move(next));
+  Wait(WaitKind::Routine);
+  wait.routine = running.state();
+  return {};
 }
 
 }  // namespace engine

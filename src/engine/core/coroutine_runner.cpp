@@ -1,9 +1,8 @@
 #include "engine/core/coroutine_runner.h"
 
-#include <algorithm>
-
 #include "engine/core/behaviour.h"
 #include "engine/core/console.h"
+#include "engine/core/pooled_allocation.h"
 #include "engine/core/time_state.h"
 
 namespace engine {
@@ -14,21 +13,25 @@ bool CoroutineHandle::running() const {
 }
 
 void detail::CoroutineState::DestroyFrames() {
-  while (!stack.empty()) {
-    Coroutine::Handle frame = stack.back();
-    stack.pop_back();
+  while (top) {
     // A nested routine handed over by the last yield but not yet taken belongs to this frame.
-    if (auto nested = std::exchange(frame.promise().wait.nested, {})) nested.destroy();
-    frame.destroy();
+    if (auto nested = std::exchange(top.promise().wait.nested, {})) nested.destroy();
+    top.destroy();
+    top = {};
+    if (!callers.empty()) {
+      top = callers.back();
+      callers.pop_back();
+    }
   }
 }
 
 CoroutineHandle CoroutineRunner::Start(Behaviour& owner, Coroutine routine) {
   Coroutine::Handle frame = routine.release();
   if (!frame) return {};
-  auto state = std::make_shared<detail::CoroutineState>();
+  auto state = MakeObject<detail::CoroutineState>();
   state->owner = Ref<Behaviour>(&owner);
-  state->stack.push_back(frame);
+  state->top = frame;
+  state->ownerSlot = owner.coroutines_.size();
   owner.coroutines_.push_back(state);
   all_.push_back(state);
   CoroutineHandle handle(state);
@@ -49,7 +52,7 @@ void CoroutineRunner::Stop(detail::CoroutineState& state) {
 void CoroutineRunner::Advance(detail::CoroutineState& state) {
   state.running = true;
   while (!state.stopRequested) {
-    Coroutine::Handle frame = state.stack.back();
+    Coroutine::Handle frame = state.top;
     frame.resume();
     if (state.stopRequested) break;
     auto& promise = frame.promise();
@@ -58,15 +61,18 @@ void CoroutineRunner::Advance(detail::CoroutineState& state) {
       break;
     }
     if (frame.done()) {
-      state.stack.pop_back();
       frame.destroy();
-      if (state.stack.empty()) break;
+      state.top = {};
+      if (state.callers.empty()) break;
+      state.top = state.callers.back();
+      state.callers.pop_back();
       continue;
     }
     if (promise.wait.kind == detail::WaitKind::Nested) {
       Coroutine::Handle nested = std::exchange(promise.wait.nested, {});
       if (nested) {
-        state.stack.push_back(nested);
+        state.callers.push_back(frame);
+        state.top = nested;
         continue;
       }
       promise.wait.kind = detail::WaitKind::NextFrame;
@@ -83,6 +89,7 @@ void CoroutineRunner::Arm(detail::CoroutineState& state) {
   const detail::CoroutineWait& wait = state.wait();
   int frame = Time::frameCount();
   state.readyFrame = frame + 1;
+  state.armed = wait.kind;
   switch (wait.kind) {
     case detail::WaitKind::Seconds:
       state.deadline = Time::state().time + wait.seconds;
@@ -92,18 +99,26 @@ void CoroutineRunner::Arm(detail::CoroutineState& state) {
       break;
     case detail::WaitKind::FixedUpdate:
       state.readyFixedStep = fixedStep_ + 1;
+      ++waitingFixed_;
       break;
     case detail::WaitKind::EndOfFrame:
       state.readyFrame = inEndOfFrame_ ? frame + 1 : frame;
+      ++waitingEndOfFrame_;
       break;
     default:
       break;
   }
 }
 
-bool CoroutineRunner::Ready(detail::CoroutineState& state, Pass pass) {
+// The routine stops waiting (it resumes or ends).
+void CoroutineRunner::Disarm(detail::CoroutineState& state) {
+  if (state.armed == detail::WaitKind::FixedUpdate) --waitingFixed_;
+  if (state.armed == detail::WaitKind::EndOfFrame) --waitingEndOfFrame_;
+  state.armed = detail::WaitKind::NextFrame;
+}
+
+bool CoroutineRunner::Ready(detail::CoroutineState& state, Pass pass, int frame) {
   const detail::CoroutineWait& wait = state.wait();
-  int frame = Time::frameCount();
   switch (wait.kind) {
     case detail::WaitKind::FixedUpdate:
       return pass == Pass::Fixed && fixedStep_ >= state.readyFixedStep;
@@ -137,20 +152,26 @@ void CoroutineRunner::ResumeEndOfFrameWaits() { Resume(Pass::EndOfFrame); }
 
 // Routines started during the pass wait for the next one. The list only shrinks between passes.
 void CoroutineRunner::Resume(Pass pass) {
+  if (pass == Pass::Fixed && waitingFixed_ == 0) return;
+  if (pass == Pass::EndOfFrame && waitingEndOfFrame_ == 0) return;
   ++resuming_;
+  int frame = Time::frameCount();
   std::size_t count = all_.size();
   for (std::size_t i = 0; i < count; ++i) {
     detail::CoroutineState& state = *all_[i];
     if (state.finished || state.running) continue;
     bool ready = false;
     try {
-      ready = Ready(state, pass);
+      ready = Ready(state, pass, frame);
     } catch (...) {
       Debug::LogException(std::current_exception(), state.owner.get());
       Finish(state);
       continue;
     }
-    if (ready) Advance(state);
+    if (ready) {
+      Disarm(state);
+      Advance(state);
+    }
   }
   --resuming_;
   Compact();
@@ -160,17 +181,22 @@ void CoroutineRunner::Finish(detail::CoroutineState& state) {
   if (state.finished) return;
   state.finished = true;
   ++finishedCount_;
+  if (!state.running) Disarm(state);
   std::shared_ptr<detail::CoroutineState> keep;
   if (Behaviour* owner = state.owner.get()) {
+    // Swap with the last, so ending many routines stays linear.
     auto& owned = owner->coroutines_;
-    auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& held) { return held.get() == &state; });
-    if (found != owned.end()) {
-      keep = std::move(*found);
-      owned.erase(found);
+    if (state.ownerSlot < owned.size() && owned[state.ownerSlot].get() == &state) {
+      keep = std::move(owned[state.ownerSlot]);
+      if (state.ownerSlot + 1 != owned.size()) {
+        owned[state.ownerSlot] = std::move(owned.back());
+        owned[state.ownerSlot]->ownerSlot = state.ownerSlot;
+      }
+      owned.pop_back();
     }
   }
   state.DestroyFrames();
-  if (resuming_ == 0) Compact();
+  if (resuming_ == 0 && finishedCount_ * 2 > all_.size()) Compact();
 }
 
 void CoroutineRunner::Compact() {
@@ -186,6 +212,8 @@ void CoroutineRunner::Clear() {
     if (!state->finished) Finish(*state);
   }
   finishedCount_ = 0;
+  waitingFixed_ = 0;
+  waitingEndOfFrame_ = 0;
 }
 
 }  // namespace engine

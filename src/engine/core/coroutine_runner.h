@@ -12,11 +12,15 @@ class Behaviour;
 
 namespace detail {
 
-// A started routine: its stack of frames (the routine first, nested routines above it) and what
-// the top frame waits for.
+// A started routine: its running frame (the innermost nested routine), the frames of the routines
+// that wait for it to end, and what the running frame waits for.
 struct CoroutineState {
   Ref<Behaviour> owner;
-  std::vector<Coroutine::Handle> stack;
+  std::size_t ownerSlot = 0;  // index in the owner's list of routines
+  Coroutine::Handle top;
+  std::vector<Coroutine::Handle> callers;  // outermost first
+  // The wait that is armed while the routine is suspended.
+  WaitKind armed = WaitKind::NextFrame;
   int readyFrame = 0;
   long long readyFixedStep = 0;
   double deadline = 0;
@@ -29,8 +33,8 @@ struct CoroutineState {
   CoroutineState& operator=(const CoroutineState&) = delete;
   ~CoroutineState() { DestroyFrames(); }
 
-  CoroutineWait& wait() { return stack.back().promise().wait; }
-  // Destroys the frames top first, so nested routines' locals go before their callers'.
+  CoroutineWait& wait() { return top.promise().wait; }
+  // Destroys the frames innermost first, so nested routines' locals go before their callers'.
   void DestroyFrames();
 };
 
@@ -57,7 +61,8 @@ class CoroutineRunner {
   enum class Pass { Frame, Fixed, EndOfFrame };
 
   void Resume(Pass pass);
-  bool Ready(detail::CoroutineState& state, Pass pass);
+  bool Ready(detail::CoroutineState& state, Pass pass, int frame);
+  void Disarm(detail::CoroutineState& state);
   void Advance(detail::CoroutineState& state);
   void Arm(detail::CoroutineState& state);
   void Finish(detail::CoroutineState& state);
@@ -65,6 +70,8 @@ class CoroutineRunner {
 
   std::vector<std::shared_ptr<detail::CoroutineState>> all_;
   std::size_t finishedCount_ = 0;
+  std::size_t waitingFixed_ = 0;
+  std::size_t waitingEndOfFrame_ = 0;
   long long fixedStep_ = 0;
   bool inEndOfFrame_ = false;
   int resuming_ = 0;

@@ -98,6 +98,7 @@ void Engine::RunStarts() {
       behaviour->started_ = true;
       std::shared_ptr<Object> keep = behaviour->weak_from_this().lock();
       GuardedCall(behaviour, [behaviour] { behaviour->Start(); });
+      if (behaviour->enableCalled_ && !behaviour->destroyed()) Listen(*behaviour);
     }
   }
 }
@@ -115,31 +116,19 @@ void Engine::RunFixedSteps() {
   }
 }
 
-// Behaviours listed during the pass (or not yet started) wait for the next one.
+// Only started behaviours are listed; those listed during the pass wait for the next one. Each entry
+// holds the resolved callback, so the loop makes one direct call per behaviour.
 void Engine::Run(Callback callback) {
   CallbackList& list = lists_[callback];
   std::size_t count = list.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = list.items[i];
-    if (!behaviour || !behaviour->started_) continue;
+    ListedCall entry = list.items[i];
+    if (!entry.behaviour) continue;
     try {
-      switch (callback) {
-        case kUpdate:
-          behaviour->Update();
-          break;
-        case kLateUpdate:
-          behaviour->LateUpdate();
-          break;
-        case kFixedUpdate:
-          behaviour->FixedUpdate();
-          break;
-        default:
-          behaviour->OnGUI();
-          break;
-      }
+      entry.call(entry.behaviour);
     } catch (...) {
       // The behaviour may have destroyed itself before throwing; name it only while it is listed.
-      Debug::LogException(std::current_exception(), list.items[i]);
+      Debug::LogException(std::current_exception(), list.items[i].behaviour);
     }
   }
   Compact(callback);
@@ -149,21 +138,25 @@ void Engine::Compact(Callback callback) {
   CallbackList& list = lists_[callback];
   if (list.holes == 0) return;
   std::size_t kept = 0;
-  for (Behaviour* behaviour : list.items) {
-    if (!behaviour) continue;
-    behaviour->listSlots_[callback] = static_cast<int>(kept);
-    list.items[kept++] = behaviour;
+  for (const ListedCall& entry : list.items) {
+    if (!entry.behaviour) continue;
+    entry.behaviour->listSlots_[callback] = static_cast<int>(kept);
+    list.items[kept++] = entry;
   }
   list.items.resize(kept);
   list.holes = 0;
 }
 
 void Engine::Listen(Behaviour& behaviour) {
+  const detail::BehaviourCalls* calls = behaviour.GetType().behaviourCalls();
+  if (!calls) return;
+  const detail::BehaviourCall byCallback[kCallbackCount] = {calls->update, calls->lateUpdate, calls->fixedUpdate,
+                                                            calls->onGUI};
   for (int callback = 0; callback < kCallbackCount; ++callback) {
-    if (behaviour.notOverridden_ & (1u << callback) || behaviour.listSlots_[callback] >= 0) continue;
+    if (!byCallback[callback] || behaviour.listSlots_[callback] >= 0) continue;
     CallbackList& list = lists_[callback];
     behaviour.listSlots_[callback] = static_cast<int>(list.items.size());
-    list.items.push_back(&behaviour);
+    list.items.push_back({&behaviour, byCallback[callback]});
   }
 }
 
@@ -171,19 +164,10 @@ void Engine::Unlisten(Behaviour& behaviour) {
   for (int callback = 0; callback < kCallbackCount; ++callback) {
     int& slot = behaviour.listSlots_[callback];
     if (slot < 0) continue;
-    lists_[callback].items[slot] = nullptr;
+    lists_[callback].items[slot].behaviour = nullptr;
     ++lists_[callback].holes;
     slot = -1;
   }
-}
-
-void Engine::DropCallback(Behaviour& behaviour, Callback callback) {
-  behaviour.notOverridden_ |= static_cast<std::uint8_t>(1u << callback);
-  int& slot = behaviour.listSlots_[callback];
-  if (slot < 0) return;
-  lists_[callback].items[slot] = nullptr;
-  ++lists_[callback].holes;
-  slot = -1;
 }
 
 void Engine::QueueStart(Behaviour& behaviour) {
@@ -278,9 +262,11 @@ void Engine::ApplicationQuit() {
 }
 
 void Engine::DestroyAllObjects() {
+  // The roots leave the scene first, so each destruction need not search for itself.
   auto destroyRoots = [](Scene& scene) {
-    for (GameObject* root : scene.GetRootGameObjects()) Object::DestroyImmediate(root);
+    auto roots = std::move(scene.roots_);
     scene.roots_.clear();
+    for (const auto& root : roots) Object::DestroyImmediate(root.get());
   };
   for (const auto& scene : scenes_) destroyRoots(*scene);
   destroyRoots(*dontDestroyOnLoad_);

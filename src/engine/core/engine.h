@@ -9,6 +9,7 @@
 #include "engine/core/coroutine_runner.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 
@@ -75,8 +76,12 @@ class Engine {
 
   enum Callback { kUpdate, kLateUpdate, kFixedUpdate, kOnGUI, kCallbackCount };
 
+  struct ListedCall {
+    Behaviour* behaviour;  // nullptr once taken out during a pass
+    detail::BehaviourCall call;
+  };
   struct CallbackList {
-    std::vector<Behaviour*> items;
+    std::vector<ListedCall> items;
     std::size_t holes = 0;
   };
 
@@ -90,7 +95,6 @@ class Engine {
 
   void Listen(Behaviour& behaviour);
   void Unlisten(Behaviour& behaviour);
-  void DropCallback(Behaviour& behaviour, Callback callback);
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(Object& object);
   CoroutineRunner& coroutines() { return coroutines_; }

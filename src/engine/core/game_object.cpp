@@ -4,6 +4,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/pooled_allocation.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 ENGINE_DEFINE_TYPE(GameObject, "engine.GameObject")
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
-  auto transform = std::make_shared<Transform>();
+  auto transform = MakeObject<Transform>();
   transform->gameObject_ = this;
   transform_ = transform.get();
   components_.push_back(std::move(transform));
@@ -24,7 +25,7 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name) {
   ENGINE_ASSERT_MAIN_THREAD("GameObject::Create");
-  auto object = std::make_shared<GameObject>(std::move(name));
+  auto object = MakeObject<GameObject>(std::move(name));
   GameObject* created = object.get();
   Scene& scene = Engine::Instance().activeScene();
   scene.roots_.push_back(std::move(object));
@@ -35,7 +36,7 @@ GameObject* GameObject::Create(std::string name) {
 
 GameObject* GameObject::CreateDetached(std::string name) {
   ENGINE_ASSERT_MAIN_THREAD("GameObject::CreateDetached");
-  auto object = std::make_shared<GameObject>(std::move(name));
+  auto object = MakeObject<GameObject>(std::move(name));
   GameObject* created = object.get();
   Scene& holder = Engine::Instance().detachedScene();
   holder.roots_.push_back(std::move(object));

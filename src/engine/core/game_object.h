@@ -124,7 +124,7 @@ T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component class");
   static_assert(std::is_same_v<typename T::SelfType, T>, "component classes declare ENGINE_OBJECT");
   ENGINE_ASSERT_MAIN_THREAD("GameObject::AddComponent");
-  return static_cast<T*>(Attach(std::make_shared<T>()));
+  return static_cast<T*>(Attach(MakeObject<T>()));
 }
 
 template <class T>

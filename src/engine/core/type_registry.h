@@ -17,12 +17,26 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/math/vector4.h"
 #include "engine/core/object.h"
+#include "engine/core/pooled_allocation.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 
+class Behaviour;
 class TypeInfo;
 struct RecordInfo;
+
+namespace detail {
+using BehaviourCall = void (*)(Behaviour*);
+// The per-frame callbacks of one behaviour class, resolved once to direct calls; null where the
+// class keeps the base's empty one, so the frame loop never touches it for that callback.
+struct BehaviourCalls {
+  BehaviourCall update;
+  BehaviourCall lateUpdate;
+  BehaviourCall fixedUpdate;
+  BehaviourCall onGUI;
+};
+}  // namespace detail
 
 // What a saved field holds. The loader reads and writes the storage at a field's address as the
 // C++ type the kind names: bool, std::int32_t, std::int64_t, float, double, std::string, Vector2,
@@ -103,6 +117,8 @@ class TypeInfo {
   std::vector<const FieldInfo*> AllFields() const;
   // The object as this class, the owner pointer its fields' address functions take.
   void* Self(Object* object) const { return self_(object); }
+  // For behaviour classes: their per-frame callbacks; nullptr for other classes.
+  const detail::BehaviourCalls* behaviourCalls() const { return behaviourCalls_; }
 
  private:
   template <class T>
@@ -114,6 +130,7 @@ class TypeInfo {
   std::function<std::shared_ptr<Object>()> factory_;
   std::function<void*(Object*)> self_;
   std::vector<FieldInfo> fields_;
+  const detail::BehaviourCalls* behaviourCalls_ = nullptr;
 };
 
 template <class T>
@@ -188,9 +205,10 @@ const TypeInfo& TypeRegistry::Register(std::string name, void (*describe)(TypeBu
   if constexpr (!std::is_same_v<T, Object>) base = &T::BaseType::StaticType();
   auto info = std::make_unique<TypeInfo>(std::move(name), base);
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    info->factory_ = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+    info->factory_ = [] { return std::static_pointer_cast<Object>(MakeObject<T>()); };
   }
   info->self_ = [](Object* object) -> void* { return static_cast<T*>(object); };
+  if constexpr (std::is_base_of_v<Behaviour, T>) info->behaviourCalls_ = &T::template EngineBehaviourCalls<T>();
   if (describe) {
     TypeBuilder<T> builder(*info);
     describe(builder);
@@ -337,13 +355,27 @@ RecordInfo MakeRecord(std::string name, void (*describe)(RecordBuilder<R>&)) {
 
 }  // namespace engine
 
-// Inside a registered class's body: names its base and declares its type information.
-#define ENGINE_OBJECT(Class, Base)                                  \
- public:                                                            \
-  using BaseType = Base;                                            \
-  using SelfType = Class;                                           \
-  static const ::engine::TypeInfo& StaticType();                    \
-  const ::engine::TypeInfo& GetType() const override { return StaticType(); }
+// A direct call of Self's own Method, or null when Self keeps Behaviour's.
+#define ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, Method)                                             \
+  (std::is_same_v<decltype(&Self::Method), void (::engine::Behaviour::*)()>                     \
+       ? ::engine::detail::BehaviourCall{}                                                      \
+       : +[](::engine::Behaviour* behaviour) { static_cast<Self*>(behaviour)->Self::Method(); })
+
+// Inside a registered class's body: names its base and declares its type information. For a
+// behaviour it also resolves the per-frame callbacks (declared public or protected, as overrides).
+#define ENGINE_OBJECT(Class, Base)                                                                \
+ public:                                                                                          \
+  using BaseType = Base;                                                                          \
+  using SelfType = Class;                                                                         \
+  static const ::engine::TypeInfo& StaticType();                                                  \
+  const ::engine::TypeInfo& GetType() const override { return StaticType(); }                     \
+  template <class Self = Class>                                                                   \
+  static const ::engine::detail::BehaviourCalls& EngineBehaviourCalls() {                         \
+    static const ::engine::detail::BehaviourCalls calls{                                          \
+        ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, Update), ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, LateUpdate), \
+        ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, FixedUpdate), ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, OnGUI)}; \
+    return calls;                                                                                 \
+  }
 
 #define ENGINE_TYPE_CONCAT_INNER(a, b) a##b
 #define ENGINE_TYPE_CONCAT(a, b) ENGINE_TYPE_CONCAT_INNER(a, b)
