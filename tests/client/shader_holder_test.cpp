@@ -1,0 +1,147 @@
+// test-labels: threads
+#include "client/shader_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+
+#include "assets/asset_bundle_item.h"
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_manager.h"
+#include "assets/cache_test_support.h"
+#include "assets/wait_load_bundle_object.h"
+#include "base/host_config.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/console.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "foundation/scheduler.h"
+#include "foundation/streaming_assets_packer.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Halcyra::AssetManager;
+
+// A package whose "shaders" bundle maps two names (one of them twice) to its assets.
+class ShaderContent : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    dir_ = std::make_unique<testing_support::TempDir>();
+    Source("bundles/Shaders/ShaderBundleMap.txt", R"({"data": [
+        {"assetName": "water_a", "shaderName": "Custom/Water"},
+        {"assetName": "water_b", "shaderName": "Custom/Water"},
+        {"assetName": "missing_asset", "shaderName": "Custom/Gone"}], "other": 1})");
+    Source("bundles/Shaders/water_a.shader", R"({"name": "Custom/Water"})");
+    Source("bundles/Shaders/water_b.shader", R"({"name": "Custom/Water"})");
+    Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
+    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (*dir_ / "src").string() +
+                                "' '" + (*dir_ / "out").string() + "' 2>&1";
+    ASSERT_EQ(Run(command), 0);
+    fs::path package = *dir_ / "out/StreamingAssets";
+    if (!fs::exists(package / "StreamAssetsFile.txt")) Halcyra::StreamingAssetsPacker::Pack(package, {});
+    base::HostConfig::Current().Clear();
+    base::HostConfig::Current().Set("application.streamingAssetsPath", package.string());
+    base::HostConfig::Current().Set("application.persistentDataPath", (*dir_ / "persistent").string());
+  }
+  void TearDown() override { dir_.reset(); }
+
+ private:
+  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
+  static int Run(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::array<char, 4096> buffer;
+    while (fread(buffer.data(), 1, buffer.size(), pipe) > 0) {
+    }
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::unique_ptr<testing_support::TempDir> dir_;
+};
+
+const auto* const kContent = ::testing::AddGlobalTestEnvironment(new ShaderContent);
+
+class ShaderHolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Instance().Reset();
+    engine::Console::Instance().AddSink(console);
+    Halcyra::Scheduler::CreateSchedulerObject();
+    ASSERT_TRUE(Finish(AssetManager::Dispose()));
+    holder().Clean();
+  }
+  void TearDown() override {
+    holder().Clean();
+    Finish(AssetManager::Dispose());
+    AssetManager::ClearCache();
+    engine::AssetBundle::UnloadAllAssetBundles(true);
+    engine::Engine::Instance().Reset();
+    engine::Console::Instance().RemoveSink(console);
+  }
+  static Vesk::ShaderHolder& holder() { return Vesk::ShaderHolder::Singleton(); }
+  template <class Wait>
+  static bool Finish(const std::shared_ptr<Wait>& wait) {
+    return cache_test::WaitUntil([&] {
+      engine::Engine::Instance().Step(0.1);
+      return !wait->PollForFrame(engine::Time::frameCount());
+    });
+  }
+  void LoadManifest() {
+    auto manifest = AssetManager::LoadLocalManifest("AssetBundle");
+    ASSERT_NE(manifest, nullptr);
+    ASSERT_TRUE(Finish(manifest));
+    ASSERT_TRUE(AssetManager::HasManifest());
+    AssetManager::LoadLocalBundleFileInfo();
+  }
+  static int32_t ShaderBundleReferences() {
+    auto item = AssetManager::BundleManager().FindItem("shaders");
+    return item ? item->RefCount() : -1;
+  }
+
+  std::shared_ptr<engine::CaptureSink> console = std::make_shared<engine::CaptureSink>();
+};
+
+TEST_F(ShaderHolderTest, BeforeTheManifestAnswersFromTheEngineWithoutRemembering) {
+  auto builtIn = engine::Shader::AddBuiltIn("Custom/Water");
+  EXPECT_EQ(holder().Find("Custom/Water"), builtIn);
+  LoadManifest();
+  auto mapped = holder().Find("Custom/Water");
+  ASSERT_NE(mapped, nullptr);
+  EXPECT_NE(mapped, builtIn) << "the bundle's asset, now that the manifest is there";
+  auto bundle = engine::AssetBundle::FindLoaded("shaders");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(mapped, bundle->LoadAsset<engine::Shader>("water_a")) << "the first entry of a repeated name";
+}
+
+TEST_F(ShaderHolderTest, RemembersAnswersAndMissesUntilClean) {
+  LoadManifest();
+  EXPECT_EQ(holder().Find("Nobody/Knows"), nullptr);
+  auto late = engine::Shader::AddBuiltIn("Nobody/Knows");
+  EXPECT_EQ(holder().Find("Nobody/Knows"), nullptr) << "the remembered miss";
+  auto gone = engine::Shader::AddBuiltIn("Custom/Gone");
+  EXPECT_EQ(holder().Find("Custom/Gone"), gone) << "a mapped asset the bundle lacks falls back to the engine";
+  EXPECT_EQ(ShaderBundleReferences(), 1);
+
+  holder().Clean();
+  EXPECT_EQ(holder().Find("Nobody/Knows"), late);
+  EXPECT_EQ(ShaderBundleReferences(), 2) << "the bundle is loaded again through the asset manager";
+}
+
+TEST(BundleMapTest, ParsesTheMapAndRefusesMalformedOnes) {
+  auto map = Vesk::BundleMap::Parse(R"({"data": [{"assetName": "a", "shaderName": "S"},
+      {"assetName": "b", "shaderName": "S"}, {"assetName": "c", "shaderName": "T"}]})");
+  EXPECT_EQ(map.data.size(), 3u);
+  EXPECT_EQ(map.GetAssetName("S"), "a");
+  EXPECT_EQ(map.GetAssetName("T"), "c");
+  EXPECT_EQ(map.GetAssetName("U"), std::nullopt);
+  for (const char* bad : {"", "[]", R"({"data": 3})", R"({"data": [{"assetName": 1, "shaderName": "S"}]})",
+                          R"({"nodata": []})"}) {
+    EXPECT_THROW(Vesk::BundleMap::Parse(bad), std::runtime_error) << bad;
+  }
+}
+
+}  // namespace
