@@ -34,6 +34,17 @@ GameObject* GameObject::Create(std::string name) {
   return created;
 }
 
+namespace {
+GameObject::Finder g_finder = nullptr;
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name_or_path) {
+  ENGINE_ASSERT_MAIN_THREAD("GameObject::Find");
+  return g_finder ? g_finder(name_or_path) : nullptr;
+}
+
+void GameObject::SetFinder(Finder finder) { g_finder = finder; }
+
 GameObject* GameObject::CreateDetached(std::string name) {
   ENGINE_ASSERT_MAIN_THREAD("GameObject::CreateDetached");
   auto object = MakeObject<GameObject>(std::move(name));

@@ -32,6 +32,12 @@ class GameObject : public Object {
   // A new game object outside every scene, kept by the engine until it is destroyed or placed.
   static GameObject* CreateDetached(std::string name = "New Game Object");
 
+  // The first active game object of the loaded scenes with the name, or at the "/" path from a root;
+  // nullptr when none. The scene layer installs the lookup.
+  static GameObject* Find(std::string_view name_or_path);
+  using Finder = GameObject* (*)(std::string_view name_or_path);
+  static void SetFinder(Finder finder);
+
   Transform* transform() const { return transform_; }
   // The scene the object is in; nullptr outside every scene.
   Scene* scene() const;

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+Object::AssetTest g_asset_test = nullptr;
+
 int NextInstanceId() {
   static std::atomic<int> next{1};
   return next.fetch_add(1);
@@ -31,8 +33,15 @@ Object::~Object() { liveness_->alive = false; }
 
 void Object::Destroy(Object* object) {
   ENGINE_ASSERT_MAIN_THREAD("Object::Destroy");
-  if (object && !object->destroyed()) Engine::Instance().QueueDestroy(*object);
+  if (!object || object->destroyed()) return;
+  if (g_asset_test && g_asset_test(object)) {
+    Debug::LogError("Destroy refused: " + object->name() + " is part of a template asset", object);
+    return;
+  }
+  Engine::Instance().QueueDestroy(*object);
 }
+
+void Object::SetAssetTest(AssetTest test) { g_asset_test = test; }
 
 void Object::DestroyImmediate(Object* object) {
   ENGINE_ASSERT_MAIN_THREAD("Object::DestroyImmediate");

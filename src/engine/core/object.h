@@ -42,6 +42,11 @@ class Object : public std::enable_shared_from_this<Object> {
   // Keeps the root of the object's game object alive across single-mode scene loads.
   static void DontDestroyOnLoad(Object* object);
 
+  // Installed by the layer that keeps assets (templates): objects it answers true for are refused by
+  // Destroy with a console error; their owner unloads them with DestroyImmediate.
+  using AssetTest = bool (*)(const Object* object);
+  static void SetAssetTest(AssetTest test);
+
   const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
 
  protected:

@@ -69,4 +69,9 @@ GameObject* FindGameObject(std::string_view name_or_path) {
                                                           : FindByPath(name_or_path);
 }
 
+namespace {
+// GameObject::Find answers through this lookup from start-up on.
+[[maybe_unused]] const bool finder_installed = (GameObject::SetFinder(&FindGameObject), true);
+}  // namespace
+
 }  // namespace engine

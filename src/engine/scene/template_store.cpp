@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+bool IsTemplateObject(const Object* object) { return TemplateStore::Instance().IsTemplate(object); }
+// Destroy refuses templates from start-up on.
+[[maybe_unused]] const bool asset_test_installed = (Object::SetAssetTest(&IsTemplateObject), true);
+}  // namespace
+
 TemplateStore& TemplateStore::Instance() {
   static TemplateStore store;
   return store;

@@ -89,6 +89,19 @@ TEST_F(InstantiateTest, TemplatesNeverWakeAndCopiesOfInactiveOnesWaitForActivati
   EXPECT_EQ(Probe::calls().size(), 6u) << "a copy of an active template wakes at once";
 }
 
+TEST_F(InstantiateTest, DestroyRefusesTemplatesButNotTheirCopies) {
+  GameObject* original = LoadTemplate(Button(true));
+  GameObject* copy = engine::Instantiate(original);
+  engine::Object::Destroy(original);
+  engine::Object::Destroy(original->transform()->GetChild(0)->gameObject()->GetComponent<Probe>());
+  engine::Object::Destroy(copy);
+  Step();
+  EXPECT_FALSE(original->destroyed());
+  EXPECT_NE(original->GetComponentInChildren<Probe>(true), nullptr);
+  EXPECT_EQ(capture->messages(engine::LogType::Error).size(), 2u);
+  EXPECT_EQ(engine::GameObject::Find("Button"), nullptr) << "the copy is gone and templates are not searched";
+}
+
 TEST_F(InstantiateTest, CopiesSceneObjectsToo) {
   EXPECT_EQ(engine::Instantiate(nullptr), nullptr);
   GameObject* live = GameObject::Create("Live");

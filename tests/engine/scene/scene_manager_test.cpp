@@ -90,6 +90,7 @@ TEST_F(SceneManagerTest, EveryObjectOfTheSceneIsPlacedBeforeTheFirstWakes) {
   Finder* finder = FindGameObject("First")->GetComponent<Finder>();
   ASSERT_NE(finder, nullptr);
   EXPECT_EQ(finder->found.get(), FindGameObject("Later/Child"));
+  EXPECT_EQ(GameObject::Find("Later/Child"), finder->found.get());
   EXPECT_NE(finder->found.get(), nullptr);
 }
 
