@@ -8,6 +8,7 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/player_prefs.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
 #include "frame_pacer.h"
@@ -61,6 +62,8 @@ void HostRun::StepFrames(std::ostream& err) {
   if (debug) err << "halcyra-host: running " << (options_.fast ? "fast" : "in real time") << " at " << options_.fps
                  << " frames a second\n";
   FramePacer pacer(options_.fast, options_.fps, options_.max_delta);
+  // Paced runs report real elapsed time; fast runs stay on the manual clock so they repeat.
+  engine::Time::UseRealClock(!options_.fast);
   long long frames_run = 0;
   double game_seconds = 0.0;
   while (!BudgetSpent(frames_run, game_seconds) && !engine::Application::isQuitRequested()) {
