@@ -126,17 +126,27 @@ std::shared_ptr<AssetBundleItem> AssetBundleManager::FindItem(const std::string&
   return found == records_.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<AssetBundleItem> AssetBundleManager::LoadItemSync(const std::string& name) {
-  if (auto record = FindItem(name)) {
-    record->Retain();
-    return record;
-  }
-  if (!RequireManifest(name)) return nullptr;
-  const std::string md5 = GetBundleMd5(name);
+std::shared_ptr<AssetBundleItem> AssetBundleManager::RetainExisting(const std::string& name) const {
+  std::shared_ptr<AssetBundleItem> record = FindItem(name);
+  if (record) record->Retain();
+  return record;
+}
+
+std::optional<std::string> AssetBundleManager::Md5ForLoad(const std::string& name) const {
+  if (!RequireManifest(name)) return std::nullopt;
+  std::string md5 = GetBundleMd5(name);
   if (!loader_.IgnoreHashCheck() && md5.empty()) {
     Log().LogError("The bundle {0} is not record in the manifest.", name);
-    return nullptr;
+    return std::nullopt;
   }
+  return md5;
+}
+
+std::shared_ptr<AssetBundleItem> AssetBundleManager::LoadItemSync(const std::string& name) {
+  if (auto record = RetainExisting(name)) return record;
+  const std::optional<std::string> expected = Md5ForLoad(name);
+  if (!expected) return nullptr;
+  const std::string& md5 = *expected;
   std::shared_ptr<engine::AssetBundle> bundle = loader_.LoadBundleSync(name, md5);
   if (!bundle) return nullptr;
   auto record = std::make_shared<AssetBundleItem>(*this, name, bundle);
@@ -156,16 +166,10 @@ std::shared_ptr<engine::AssetBundle> AssetBundleManager::LoadBundleSync(const st
 }
 
 std::shared_ptr<AssetBundleItem> AssetBundleManager::LoadItemAsync(const std::string& name) {
-  if (auto record = FindItem(name)) {
-    record->Retain();
-    return record;
-  }
-  if (!RequireManifest(name)) return nullptr;
-  const std::string md5 = GetBundleMd5(name);
-  if (!loader_.IgnoreHashCheck() && md5.empty()) {
-    Log().LogError("The bundle {0} is not record in the manifest.", name);
-    return nullptr;
-  }
+  if (auto record = RetainExisting(name)) return record;
+  const std::optional<std::string> expected = Md5ForLoad(name);
+  if (!expected) return nullptr;
+  const std::string& md5 = *expected;
   std::shared_ptr<WaitLoadAssetBundle> wait = loader_.DownloadOrLoad(name, md5);
   if (!wait || !wait->Error().value_or("").empty()) {
     Log().LogError("Load bundle {0} with hash {1} is failed.", name, md5);

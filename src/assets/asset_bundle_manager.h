@@ -89,6 +89,10 @@ class AssetBundleManager {
 
  private:
   bool RequireManifest(const std::string& name) const;
+  // The record of the name with one more reference, or nullptr.
+  std::shared_ptr<AssetBundleItem> RetainExisting(const std::string& name) const;
+  // The md5 to load the bundle with; nullopt, logged, without a manifest or when it lacks the bundle.
+  std::optional<std::string> Md5ForLoad(const std::string& name) const;
   bool StartManifestLoad(const std::string& name, bool remote);
   void VisitBundleInfo(const std::string& name, std::set<std::string>& visited, AssetBundleInfo& info);
   void UnloadFinishedOrphans();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "assets/bundle_file_names.h"
+#include "base/atomic_file.h"
 #include "base/md5.h"
 #include "engine/web/web_request.h"
 
@@ -98,13 +99,6 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-  int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;  // the rename has happened; a folder that cannot be opened cannot be synced
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
-
 }  // namespace
 
 AssetCacheWriter::AssetCacheWriter(std::string bundleName, int32_t expectedSize, std::string targetPath,
@@ -164,7 +158,7 @@ void AssetCacheWriter::WriteBatch(const std::vector<std::shared_ptr<AssetCacheWr
     writer->Commit();
     if (!writer->IsDone()) folders.insert(std::filesystem::path(writer->targetPath_).parent_path());
   }
-  for (const std::filesystem::path& folder : folders) SyncFolder(folder);
+  for (const std::filesystem::path& folder : folders) base::SyncFolder(folder);
   for (const auto& writer : batch) {
     if (writer->IsDone()) continue;
     writer->bytes_.clear();

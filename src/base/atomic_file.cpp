@@ -23,14 +23,14 @@ mode_t ModeFor(const std::filesystem::path& target) {
   return 0644;
 }
 
+}  // namespace
+
 void SyncFolder(const std::filesystem::path& folder) {
   int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;  // the rename already happened; a folder that cannot be opened cannot be synced
   ::fsync(descriptor);
   ::close(descriptor);
 }
-
-}  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
   if (target_.filename().empty()) throw std::system_error(EISDIR, std::generic_category(), target_.string());

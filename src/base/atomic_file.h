@@ -37,4 +37,7 @@ class AtomicFileWriter {
 void WriteFileAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Makes a rename inside the folder durable; a folder that cannot be opened is left as it is.
+void SyncFolder(const std::filesystem::path& folder);
+
 }  // namespace base

@@ -22,6 +22,7 @@
 #include "foundation/streaming_assets_package.h"
 #include "foundation/streaming_assets_packer.h"
 #include "peers/http_test_server.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,14 +32,7 @@ using cache_test::WaitUntil;
 using testing_support::TempDir;
 
 int RunBundleTool(const std::string& arguments, std::string& output) {
-  std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  std::array<char, 4096> buffer;
-  size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " " + arguments, output);
 }
 
 class BundleToolContentTest : public ::testing::Test {
