@@ -1,5 +1,6 @@
 // test-labels: threads
 #include "client/shader_holder.h"
+#include "client/shader_holder_lua.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "engine/core/time.h"
 #include "foundation/scheduler.h"
 #include "foundation/streaming_assets_packer.h"
+#include "luabind/class_registry.h"
+#include "luabind/lua_state.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -129,6 +132,26 @@ TEST_F(ShaderHolderTest, RemembersAnswersAndMissesUntilClean) {
   holder().Clean();
   EXPECT_EQ(holder().Find("Nobody/Knows"), late);
   EXPECT_EQ(ShaderBundleReferences(), 2) << "the bundle is loaded again through the asset manager";
+}
+
+TEST_F(ShaderHolderTest, ScriptsFindShadersThroughTheSharedInstance) {
+  LoadManifest();
+  luabind::ClassRegistry registry;
+  Vesk::RegisterShaderHolderClass(registry);
+  luabind::LuaState state;
+  state.Publish(registry);
+  state.Start();
+  state.DoString(R"(
+    local holder = Vesk.ShaderHolder.Singleton()
+    found = holder:Find("Custom/Water") ~= nil
+    missing = holder:Find("Nobody/Else") == nil
+    holder:Clean())");
+  lua_getglobal(state.L(), "found");
+  lua_getglobal(state.L(), "missing");
+  EXPECT_TRUE(lua_toboolean(state.L(), -2));
+  EXPECT_TRUE(lua_toboolean(state.L(), -1));
+  lua_pop(state.L(), 2);
+  EXPECT_EQ(ShaderBundleReferences(), 1) << "nothing loaded since Clean";
 }
 
 TEST(BundleMapTest, ParsesTheMapAndRefusesMalformedOnes) {
