@@ -146,6 +146,12 @@ void RegisterUtil(luabind::ClassRegistry& registry) {
                 [&registry](engine::GameObject* object, const std::string& assembly, const std::string& classname) {
                   return AddComponent(registry, object, assembly, classname);
                 })
+      // Any value is taken; one that is not a function fails when the click calls it.
+      .Function("AddClick",
+                [](engine::GameObject* object, const luabind::LuaReference& function) {
+                  luabind::LuaFunction callback(function);
+                  Util::AddClick(object, [callback] { callback.Call(); });
+                })
       .Function("CheckEnvironment", &Util::CheckEnvironment);
 }
 

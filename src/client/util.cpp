@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "widgets/ui_event_listener.h"
 
 namespace Vesk {
 
@@ -121,6 +122,12 @@ void Util::ClearChild(const engine::Transform* node) {
   std::vector<engine::GameObject*> children;
   for (int i = 0; i < node->childCount(); ++i) children.push_back(node->GetChild(i)->gameObject());
   for (engine::GameObject* child : children) engine::Object::Destroy(child);
+}
+
+void Util::AddClick(engine::GameObject* object, std::function<void()> handler) {
+  UIEventListener* listener = UIEventListener::Get(object);
+  if (listener == nullptr) throw std::invalid_argument("AddClick: the object is none");
+  listener->onClick.Add([handler = std::move(handler)](engine::GameObject*) { handler(); });
 }
 
 void Util::ClearMemory() { engine::Resources::UnloadUnusedAssets(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,6 +53,8 @@ class Util {
 
   // Destroys every child object of the node.
   static void ClearChild(const engine::Transform* node);
+  // Adds a click handler to the object's event listener (made when missing); earlier handlers stay.
+  static void AddClick(engine::GameObject* object, std::function<void()> handler);
   // Unloads the assets that nothing references.
   static void ClearMemory();
 

@@ -13,6 +13,7 @@
 #include "luabind/lua_fixture.h"
 #include "peers/http_test_server.h"
 #include "support/temp_dir.h"
+#include "widgets/ui_event_listener.h"
 
 namespace {
 
@@ -127,6 +128,11 @@ TEST_F(ClientLuaTest, ScriptUtilities) {
   EXPECT_NE(child->GetComponent<Halcyra::Scheduler>(), nullptr);
   EXPECT_NE(ErrorOf("Vesk.Util.AddComponent(child, 'System', 'IO')").find("System.IO"), std::string::npos);
   EXPECT_EQ(Eval("Vesk.Util.CheckEnvironment()"), "true");
+  Run("clicks = '' Vesk.Util.AddClick(child, function() clicks = clicks .. 'a' end)"
+      " Vesk.Util.AddClick(child, function() clicks = clicks .. 'b' end) Vesk.Util.AddClick(child, 42)");
+  child->GetComponent<UIEventListener>()->OnClick();
+  EXPECT_EQ(Eval("clicks"), "ab") << "both handlers, in order";
+  EXPECT_EQ(capture->messages(engine::LogType::Exception).size(), 1u) << "the number fails when clicked";
   Run("Vesk.Util.Log('from lua') Vesk.Util.ClearChild(root.transform)");
   EXPECT_TRUE(capture->Contains("from lua"));
 }
