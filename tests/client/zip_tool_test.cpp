@@ -90,7 +90,7 @@ TEST_F(ZipToolTest, CreateZipRecursesAndFiltersAndSkipsItself) {
   ZipTool::CreateZip(inside, tree.string(), true, "-\\.log$");
   EXPECT_EQ(EntryNames(inside), (std::set<std::string>{"x.txt", "b/y.txt"}));
   EXPECT_EQ(Shell("unzip -p " + Quote(inside) + " b/y.txt"), std::string(20000, 'y'));
-  ZipTool::CreateZip((dir_ / "flat.zip").string(), tree.string(), false, "+x;+\\.log$");
+  ZipTool::CreateZip((dir_ / "flat.zip").string(), tree.string(), false, "+/x\\.txt$;+\\.log$");
   EXPECT_EQ(EntryNames(dir_ / "flat.zip"), (std::set<std::string>{"x.txt", "notes.log"}));
 }
 
