@@ -15,7 +15,8 @@ namespace Vesk {
 namespace {
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string Lower(std::string text) {
@@ -83,7 +84,8 @@ std::optional<std::vector<std::uint8_t>> LuaBundleLoader::ReadAssetBundleFile(co
 }
 
 void LuaBundleLoader::UnloadAllLuaBundles() {
-  for (const std::string& bundleName : loadedBundles_) Halcyra::AssetManager::UnloadAsseBundleImmediate(bundleName);
+  for (const std::string& bundleName : loadedBundles_)
+    Halcyra::AssetManager::UnloadAsseBundleImmediate(bundleName);
   loadedBundles_.clear();
 }
 

@@ -75,7 +75,8 @@ class Formatter {
       return;
     }
     char hex[32];
-    std::snprintf(hex, sizeof hex, "%llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(pointer)));
+    std::snprintf(hex, sizeof hex, "%llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(pointer)));
     out += lua_typename(L_, lua_type(L_, index));
     out += ":0x";
     out += hex;

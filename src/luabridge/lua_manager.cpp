@@ -15,7 +15,8 @@ namespace Vesk {
 namespace {
 
 void DescribeLuaManager(engine::TypeBuilder<LuaManager>& type) {
-  type.Field("luaBundlePrefix", &LuaManager::luaBundlePrefix).Field("assetNamePrefix", &LuaManager::assetNamePrefix);
+  type.Field("luaBundlePrefix", &LuaManager::luaBundlePrefix)
+      .Field("assetNamePrefix", &LuaManager::assetNamePrefix);
 }
 
 // DoFile for scripts: returns the chunk's values. The Lua errors are raised from this frame only.
@@ -25,8 +26,10 @@ int DoFileFromLua(lua_State* L) {
   {
     std::size_t length = 0;
     const char* name = lua_type(L, -1) == LUA_TSTRING ? lua_tolstring(L, -1, &length) : nullptr;
-    if (name) loaded = luabind::LuaState::LoadScript(L, std::string(name, length));
-    else lua_pushstring(L, "invalid arguments to method: Vesk.LuaManager.DoFile");
+    if (name)
+      loaded = luabind::LuaState::LoadScript(L, std::string(name, length));
+    else
+      lua_pushstring(L, "invalid arguments to method: Vesk.LuaManager.DoFile");
   }
   if (!loaded) return lua_error(L);
   lua_call(L, 0, LUA_MULTRET);
@@ -78,7 +81,8 @@ void LuaManager::CallFunction(const std::string& funcName) {
 
 luabind::LuaFunction LuaManager::GetFunction(const std::string& funcName) {
   luabind::LuaFunction function = isOpen() ? lua_->GetFunction(funcName, true) : luabind::LuaFunction();
-  if (!function.valid()) engine::Debug::LogError("LuaManager::GetFunction error!func == NULL!!param funcName=" + funcName);
+  if (!function.valid())
+    engine::Debug::LogError("LuaManager::GetFunction error!func == NULL!!param funcName=" + funcName);
   return function;
 }
 

@@ -185,7 +185,8 @@ void LuaObjectPool::SetParent(int32_t handle, int32_t parent) {
 bool LuaObjectPool::removeObjRef(int32_t handle, bool dettachParent) {
   ObjHolder* holder = Slot(handle);
   if (!holder) {
-    ToLuaAccelerator::LogError("LuaObjectPool::DestroyGameObject get NULL!obj handle=" + std::to_string(handle));
+    ToLuaAccelerator::LogError("LuaObjectPool::DestroyGameObject get NULL!obj handle=" +
+                               std::to_string(handle));
     return false;
   }
   if (dettachParent && holder->parent != 0) {
