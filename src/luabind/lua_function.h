@@ -53,11 +53,16 @@ class LuaFunction : public LuaReference {
     detail::ProtectedCall(L, static_cast<int>(sizeof...(A)), 1, base + 1);
     if (!Arg<R>::Is(L, -1)) {
       lua_settop(L, base);
-      throw LuaError("the Lua function's result is not a " + Arg<R>::Name());
+      throw LuaError("the Lua function's result is not of type " + Arg<R>::Name());
     }
-    R result = Arg<R>::Get(L, -1);
-    lua_settop(L, base);
-    return result;
+    try {
+      R result = Arg<R>::Get(L, -1);
+      lua_settop(L, base);
+      return result;
+    } catch (...) {
+      lua_settop(L, base);
+      throw;
+    }
   }
 };
 

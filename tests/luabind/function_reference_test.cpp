@@ -40,6 +40,11 @@ TEST_F(FunctionReferenceTest, CallsPassValuesAndReturnTheFirstResultInHostForm) 
   EXPECT_EQ(Eval("last"), "x5");
   engine::Vector3 v = kept.Invoke<engine::Vector3>(std::string("y"), 1);
   EXPECT_EQ(v.z, 3.0f);
+  Run("Test.Refs.Keep(function() return {x = 'not a number'} end)");
+  EXPECT_THROW(kept.Invoke<engine::Vector3>(), luabind::ArgumentError);
+  Run("Test.Refs.Keep(function() return 'text' end)");
+  EXPECT_THROW(kept.Invoke<engine::Vector3>(), luabind::LuaError);
+  EXPECT_EQ(lua_gettop(state->L()), 0);
   Run("Test.Refs.Keep(nil)");
   EXPECT_TRUE(kept == nullptr);
 }
