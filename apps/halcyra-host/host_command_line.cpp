@@ -6,12 +6,16 @@
 
 #include <CLI/CLI.hpp>
 
+#include "luabind/class_registry.h"
+
 namespace halcyra_host {
 
 namespace {
 
-const std::map<std::string, LogLevel> kLogLevels = {
-    {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+const std::map<std::string, LogLevel> kLogLevels = {{"debug", LogLevel::Debug},
+                                                    {"info", LogLevel::Info},
+                                                    {"warning", LogLevel::Warning},
+                                                    {"error", LogLevel::Error}};
 
 // A number check with a plain message (CLI11 reads "inf" and "nan" as numbers; no option here means either).
 CLI::Validator NumberAtLeast(double lowest, bool lowest_allowed) {
@@ -29,9 +33,17 @@ CLI::Validator NumberAtLeast(double lowest, bool lowest_allowed) {
 
 }  // namespace
 
-ParsedCommandLine HostCommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+ParsedCommandLine HostCommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                         std::ostream& err) {
   CLI::App app{"Runs Halcyra content headless.", "halcyra-host"};
   app.require_subcommand(1);
+  app.add_flag_callback(
+      "--lua-api",
+      [&out] {
+        luabind::ClassRegistry::Instance().WriteApiText(out);
+        throw CLI::Success();
+      },
+      "Print the classes, functions, properties and enums published to Lua");
   CLI::App* run = app.add_subcommand("run", "Run a content folder (or an empty engine without one).");
 
   RunOptions options;
@@ -42,7 +54,8 @@ ParsedCommandLine HostCommandLine::Parse(int argc, const char* const* argv, std:
   std::string persistent;
   std::string level = "info";
 
-  run->add_option("CONTENT", content, "Content folder written by halcyra-bundle")->check(CLI::ExistingDirectory);
+  run->add_option("CONTENT", content, "Content folder written by halcyra-bundle")
+      ->check(CLI::ExistingDirectory);
   CLI::Option* frames_option =
       run->add_option("--frames", frames, "Stop after N frames")->check(NumberAtLeast(0, true));
   CLI::Option* seconds_option = run->add_option("--seconds", seconds, "Stop after S seconds of game time")
