@@ -10,4 +10,13 @@ void RegisterHostClasses(luabind::ClassRegistry& registry) {
   LuaManager::Register(registry);
 }
 
+namespace {
+
+const bool kRegistered = [] {
+  RegisterHostClasses(luabind::ClassRegistry::Instance());
+  return true;
+}();
+
+}  // namespace
+
 }  // namespace Vesk
