@@ -326,3 +326,24 @@ TEST_F(LuaManagerTest, ScriptsReadFromAFolderSource) {
 
 }  // namespace
 }  // namespace Vesk
+
+namespace Vesk {
+namespace {
+
+TEST_F(LuaManagerTest, ScriptsReachTheAssetManager) {
+  Run(R"(
+    local am = Halcyra.AssetManager
+    hasManifest = am.HasManifest
+    version = am.CalculateVersion()
+    am.UnusedBundleAutoReleaseTime = 4
+    size = am.GetBundleSize('luaa')
+  )");
+  EXPECT_EQ(Eval("hasManifest"), "true");
+  EXPECT_NE(Eval("version"), "");
+  EXPECT_EQ(Halcyra::AssetManager::UnusedBundleAutoReleaseTime(), 4.0f);
+  EXPECT_NE(Eval("size"), "0");
+  Halcyra::AssetManager::SetUnusedBundleAutoReleaseTime(30);
+}
+
+}  // namespace
+}  // namespace Vesk
