@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "luabridge/lua_manager.h"
 #include "widgets/ui_event_listener.h"
 
 namespace Vesk {
@@ -130,7 +131,10 @@ void Util::AddClick(engine::GameObject* object, std::function<void()> handler) {
   listener->onClick.Add([handler = std::move(handler)](engine::GameObject*) { handler(); });
 }
 
-void Util::ClearMemory() { engine::Resources::UnloadUnusedAssets(); }
+void Util::ClearMemory() {
+  engine::Resources::UnloadUnusedAssets();
+  if (LuaManager* manager = LuaManager::Singleton()) manager->LuaGC();
+}
 
 void Util::Log(std::string text) { engine::Debug::Log(std::move(text)); }
 

@@ -55,7 +55,7 @@ class Util {
   static void ClearChild(const engine::Transform* node);
   // Adds a click handler to the object's event listener (made when missing); earlier handlers stay.
   static void AddClick(engine::GameObject* object, std::function<void()> handler);
-  // Unloads the assets that nothing references.
+  // Unloads the assets that nothing references, then collects the Lua garbage when Lua runs.
   static void ClearMemory();
 
   static void Log(std::string text);
