@@ -43,13 +43,8 @@ std::vector<std::function<void()>> BaselineCountdowns(std::vector<float>& remain
   return countdowns;
 }
 
-// 10,000 counting repeated timers, none firing: the per-frame stepping cost.
-void BM_FrameWithLiveTimers(benchmark::State& state) {
-  PrepareEngine();
-  std::vector<std::shared_ptr<Halcyra::RepeatedTimer>> timers;
-  for (int i = 0; i < kTimers; ++i) timers.push_back(Halcyra::RepeatedTimer::Repeat(1e9f, [] {}));
-  std::vector<float> remaining(kTimers, 1e9f);
-  std::vector<std::function<void()>> countdowns = BaselineCountdowns(remaining);
+// Times engine frames, each followed by a baseline frame of bare countdowns, and reports the ratio.
+void MeasureFramesAgainstBaseline(benchmark::State& state, std::vector<std::function<void()>>& countdowns) {
   double timer_seconds = 0, baseline_seconds = 0;
   for (auto _ : state) {
     auto start = Clock::now();
@@ -60,6 +55,16 @@ void BM_FrameWithLiveTimers(benchmark::State& state) {
     baseline_seconds += BaselineFrame(countdowns);
   }
   state.counters["vs_bare_loop"] = timer_seconds / baseline_seconds;
+}
+
+// 10,000 counting repeated timers, none firing: the per-frame stepping cost.
+void BM_FrameWithLiveTimers(benchmark::State& state) {
+  PrepareEngine();
+  std::vector<std::shared_ptr<Halcyra::RepeatedTimer>> timers;
+  for (int i = 0; i < kTimers; ++i) timers.push_back(Halcyra::RepeatedTimer::Repeat(1e9f, [] {}));
+  std::vector<float> remaining(kTimers, 1e9f);
+  std::vector<std::function<void()>> countdowns = BaselineCountdowns(remaining);
+  MeasureFramesAgainstBaseline(state, countdowns);
   for (auto& timer : timers) timer->Dispose();
   engine::Engine::Instance().Reset();
 }
@@ -71,16 +76,7 @@ void BM_FrameWithFiringTimers(benchmark::State& state) {
   for (int i = 0; i < kTimers; ++i) Halcyra::Timer::Delay(0, rearm);
   std::vector<float> remaining(kTimers, 0);
   std::vector<std::function<void()>> countdowns = BaselineCountdowns(remaining);
-  double timer_seconds = 0, baseline_seconds = 0;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    engine::Engine::Instance().Step(kFrame);
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    timer_seconds += seconds;
-    baseline_seconds += BaselineFrame(countdowns);
-  }
-  state.counters["vs_bare_loop"] = timer_seconds / baseline_seconds;
+  MeasureFramesAgainstBaseline(state, countdowns);
   rearm = [] {};
   engine::Engine::Instance().Step(kFrame);
   engine::Engine::Instance().Reset();

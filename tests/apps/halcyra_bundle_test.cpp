@@ -11,6 +11,7 @@
 
 #include "base/md5.h"
 #include "engine/assets/bundle_archive.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,15 +24,8 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& arguments) {
-  std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " " + arguments + " 2>&1";
   ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-  int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exit_code = testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " " + arguments, run.output);
   return run;
 }
 

@@ -22,6 +22,7 @@
 #include "foundation/streaming_assets_packer.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,8 +43,9 @@ class ShaderContent : public ::testing::Environment {
     Source("bundles/Shaders/water_b.shader", R"({"name": "Custom/Water"})");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
     const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (*dir_ / "src").string() +
-                                "' '" + (*dir_ / "out").string() + "' 2>&1";
-    ASSERT_EQ(Run(command), 0);
+                                "' '" + (*dir_ / "out").string() + "'";
+    std::string output;
+    ASSERT_EQ(testing_support::RunCommand(command, output), 0) << output;
     fs::path package = *dir_ / "out/StreamingAssets";
     if (!fs::exists(package / "StreamAssetsFile.txt")) Halcyra::StreamingAssetsPacker::Pack(package, {});
     base::HostConfig::Current().Clear();
@@ -54,15 +56,6 @@ class ShaderContent : public ::testing::Environment {
 
  private:
   void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  static int Run(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    std::array<char, 4096> buffer;
-    while (fread(buffer.data(), 1, buffer.size(), pipe) > 0) {
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
   std::unique_ptr<testing_support::TempDir> dir_;
 };
 

@@ -30,6 +30,7 @@
 #include "luabridge/lua_log.h"
 #include "luabridge/lua_object_pool.h"
 #include "luabridge/to_lua_accelerator.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace Vesk {
@@ -55,14 +56,8 @@ class Content : public ::testing::Environment {
     Source("bundles/Other/Scripts/Other.lua.bytes", "which = 'other'");
     std::string output;
     const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (*dir_ / "src").string() +
-                                "' '" + (*dir_ / "out").string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer;
-    for (size_t got = 0; (got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-      output.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+                                "' '" + (*dir_ / "out").string() + "'";
+    ASSERT_EQ(testing_support::RunCommand(command, output), 0) << output;
     fs::path package = *dir_ / "out/StreamingAssets";
     if (!fs::exists(package / "StreamAssetsFile.txt")) Halcyra::StreamingAssetsPacker::Pack(package, {});
     base::HostConfig::Current().Clear();
