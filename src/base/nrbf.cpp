@@ -44,7 +44,7 @@ struct PendingArray {
 
 using PendingObject = std::variant<std::string, PendingClass, PendingArray>;
 
-// For each member in stream order, its index in the spec.
+// For each member in stream order, its index among the members the caller asked for.
 using Layout = std::vector<size_t>;
 
 class Reader {
