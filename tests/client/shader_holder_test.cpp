@@ -22,7 +22,7 @@
 #include "foundation/streaming_assets_packer.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
-#include "support/run_command.h"
+#include "support/built_content.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,15 +42,7 @@ class ShaderContent : public ::testing::Environment {
     Source("bundles/Shaders/water_a.shader", R"({"name": "Custom/Water"})");
     Source("bundles/Shaders/water_b.shader", R"({"name": "Custom/Water"})");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (*dir_ / "src").string() +
-                                "' '" + (*dir_ / "out").string() + "'";
-    std::string output;
-    ASSERT_EQ(testing_support::RunCommand(command, output), 0) << output;
-    fs::path package = *dir_ / "out/StreamingAssets";
-    if (!fs::exists(package / "StreamAssetsFile.txt")) Halcyra::StreamingAssetsPacker::Pack(package, {});
-    base::HostConfig::Current().Clear();
-    base::HostConfig::Current().Set("application.streamingAssetsPath", package.string());
-    base::HostConfig::Current().Set("application.persistentDataPath", (*dir_ / "persistent").string());
+    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
   void TearDown() override { dir_.reset(); }
 

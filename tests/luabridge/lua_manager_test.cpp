@@ -30,7 +30,7 @@
 #include "luabridge/lua_log.h"
 #include "luabridge/lua_object_pool.h"
 #include "luabridge/to_lua_accelerator.h"
-#include "support/run_command.h"
+#include "support/built_content.h"
 #include "support/temp_dir.h"
 
 namespace Vesk {
@@ -54,15 +54,7 @@ class Content : public ::testing::Environment {
     Source("bundles/LuaB/Scripts/shared.lua.bytes", "which = 'b'");
     Source("bundles/LuaB/Scripts/Broken.lua.bytes", "this is not lua");
     Source("bundles/Other/Scripts/Other.lua.bytes", "which = 'other'");
-    std::string output;
-    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (*dir_ / "src").string() +
-                                "' '" + (*dir_ / "out").string() + "'";
-    ASSERT_EQ(testing_support::RunCommand(command, output), 0) << output;
-    fs::path package = *dir_ / "out/StreamingAssets";
-    if (!fs::exists(package / "StreamAssetsFile.txt")) Halcyra::StreamingAssetsPacker::Pack(package, {});
-    base::HostConfig::Current().Clear();
-    base::HostConfig::Current().Set("application.streamingAssetsPath", package.string());
-    base::HostConfig::Current().Set("application.persistentDataPath", (*dir_ / "persistent").string());
+    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
   void TearDown() override { dir_.reset(); }
 
