@@ -12,10 +12,15 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
 
-# lua-cjson is linked statically into the host.
-find_library(LUA_CJSON_STATIC NAMES liblua5.1-cjson.a REQUIRED)
+# lua-cjson is linked statically into the host; shared-library builds take its shared form, since the
+# archive is not position-independent.
+if(HALCYRA_SHARED_LIBS)
+  find_library(LUA_CJSON NAMES liblua5.1-cjson.so REQUIRED)
+else()
+  find_library(LUA_CJSON NAMES liblua5.1-cjson.a REQUIRED)
+endif()
 add_library(halcyra_dep_cjson INTERFACE)
-target_link_libraries(halcyra_dep_cjson INTERFACE ${LUA_CJSON_STATIC} PkgConfig::LUAJIT)
+target_link_libraries(halcyra_dep_cjson INTERFACE ${LUA_CJSON} PkgConfig::LUAJIT)
 
 # Header-only libraries, included as system headers so their warnings stay theirs.
 add_library(halcyra_dep_asio INTERFACE)
