@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/core/behaviour.h"
+#include "widgets/ui_widget.h"
 
 namespace widgets {
 
 // A text widget of the retained-mode UI: for now only its text, saved in content as "text".
-class UILabel : public engine::Behaviour {
-  ENGINE_OBJECT(UILabel, engine::Behaviour)
+class UILabel : public UIWidget {
+  ENGINE_OBJECT(UILabel, UIWidget)
 
  public:
   const std::string& text() const { return text_; }

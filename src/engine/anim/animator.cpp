@@ -1,0 +1,3 @@
+#include "engine/anim/animator.h"
+
+ENGINE_DEFINE_TYPE(engine::Animator, "engine.Animator")

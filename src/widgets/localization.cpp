@@ -1,0 +1,3 @@
+#include "widgets/localization.h"
+
+ENGINE_DEFINE_TYPE(widgets::Localization, "Localization")
