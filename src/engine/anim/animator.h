@@ -10,12 +10,13 @@ class Animator : public Behaviour {
   ENGINE_OBJECT(Animator, Behaviour)
 };
 
-// What an animator tells about the state it is in when a state raises something.
+// The state an animator is playing, as it hands it to the behaviours of that state.
 struct AnimatorStateInfo {
   int fullPathHash = 0;
   int shortNameHash = 0;
-  float normalizedTime = 0.0f;
-  float length = 0.0f;
+  float normalizedTime = 0.0f;  // in cycles of the state: 1.5 is half way through the second
+  float length = 0.0f;          // seconds of one cycle
+  bool loop = false;
 };
 
 }  // namespace engine

@@ -61,11 +61,19 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(width, height), format_(format) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : Texture(width, height), format_(format), mipChain_(mipChain) {
   if (width <= 0 || height <= 0 || width > STBI_MAX_DIMENSIONS || height > STBI_MAX_DIMENSIONS) {
     throw std::invalid_argument("texture size out of range: " + std::to_string(width) + "x" + std::to_string(height));
   }
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Conform(Color32(0, 0, 0, 0), format));
+}
+
+int Texture2D::mipmapCount() const {
+  if (!mipChain_) return 1;
+  int levels = 1;
+  for (int size = std::max(width(), height()); size > 1; size /= 2) ++levels;
+  return levels;
 }
 
 size_t Texture2D::IndexOf(int x, int y) const {

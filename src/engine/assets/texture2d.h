@@ -18,9 +18,12 @@ class Texture2D : public Texture {
 
  public:
   Texture2D() : Texture2D(2, 2) {}
-  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  // Without a mip chain the texture has its full-size level only.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
   TextureFormat format() const { return format_; }
+  // Levels from the full size down to 1 × 1, or 1 without a mip chain.
+  int mipmapCount() const;
   bool isReadable() const { return readable_; }
   int applyCount() const { return applyCount_; }
 
@@ -46,6 +49,7 @@ class Texture2D : public Texture {
   size_t IndexOf(int x, int y) const;
 
   TextureFormat format_;
+  bool mipChain_;
   std::vector<Color32> pixels_;
   bool readable_ = true;
   int applyCount_ = 0;

@@ -1,0 +1,34 @@
+#include "world/animator_extensions.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/component_extensions.h"
+
+namespace Halcyra {
+
+namespace {
+
+AnimatorEventDispatcher& DispatcherOf(engine::Animator* animator, const char* operation) {
+  if (!animator) throw std::invalid_argument(std::string("AnimatorExtensions::") + operation + ": no animator");
+  return *ComponentExtensions::GetOrAddComponent<AnimatorEventDispatcher>(*animator);
+}
+
+}  // namespace
+
+AnimatorEventHandler AnimatorExtensions::ListenEvent(engine::Animator* animator, const std::string& eventName,
+                                                     AnimatorEventHandler handler) {
+  return DispatcherOf(animator, "ListenEvent").ListenEvent(eventName, std::move(handler));
+}
+
+void AnimatorExtensions::UnlistenEvent(engine::Animator* animator, const std::string& eventName,
+                                       const AnimatorEventHandler& handler) {
+  DispatcherOf(animator, "UnlistenEvent").UnlistenEvent(eventName, handler);
+}
+
+void AnimatorExtensions::WaitEvent(engine::Animator* animator, const std::string& eventName,
+                                   AnimatorEventHandler completion) {
+  DispatcherOf(animator, "WaitEvent").WaitEvent(eventName, std::move(completion));
+}
+
+}  // namespace Halcyra

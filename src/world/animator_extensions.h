@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "world/animator_event_dispatcher.h"
+
+namespace Halcyra {
+
+// The event dispatcher's operations reached through an animator. Each takes the dispatcher of the
+// animator's object, adding one when the object has none, so listening is what creates it. A null
+// animator throws std::invalid_argument.
+class AnimatorExtensions {
+ public:
+  static AnimatorEventHandler ListenEvent(engine::Animator* animator, const std::string& eventName,
+                                          AnimatorEventHandler handler);
+  static void UnlistenEvent(engine::Animator* animator, const std::string& eventName,
+                            const AnimatorEventHandler& handler);
+  static void WaitEvent(engine::Animator* animator, const std::string& eventName, AnimatorEventHandler completion);
+};
+
+}  // namespace Halcyra
