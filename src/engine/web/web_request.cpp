@@ -15,6 +15,7 @@ namespace {
 constexpr double kDefaultConnectTimeoutSeconds = 30;
 constexpr int64_t kDefaultLowSpeedTimeSeconds = 60;
 constexpr int64_t kDefaultLowSpeedLimitBytesPerSecond = 1;
+constexpr int64_t kDefaultMaxBodyBytes = int64_t{64} << 20;
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -127,6 +128,7 @@ void WebRequest::Send() {
   spec_.low_speed_limit_bytes =
       config.GetInt("web.lowSpeedLimitBytesPerSecond", kDefaultLowSpeedLimitBytesPerSecond);
   spec_.ca_file = config.GetString("web.caFile", "");
+  spec_.max_body_bytes = static_cast<uint64_t>(std::max<int64_t>(0, config.GetInt("web.maxBodyBytes", kDefaultMaxBodyBytes)));
   transfer_ = std::make_shared<WebTransfer>(spec_);
   worker_ = WebTransferWorker::Instance();
   worker_->Start(transfer_);

@@ -25,7 +25,9 @@ class WebTransferWorker;
 // Certificates are checked, redirects are followed up to 10 times and only to http or https, and a
 // transfer that cannot connect in time or stalls ends as a transport error (host settings
 // "web.connectTimeoutSeconds", "web.lowSpeedTimeSeconds", "web.lowSpeedLimitBytesPerSecond"; a CA
-// bundle other than the system's in "web.caFile"). Destroying a request in flight aborts it.
+// bundle other than the system's in "web.caFile"). A body received into memory that grows past
+// "web.maxBodyBytes" (0: no cap) ends the transfer as a transport error. Destroying a request in
+// flight aborts it.
 class WebRequest : public AsyncOperation {
   struct PrivateTag {};
 

@@ -24,6 +24,8 @@ struct WebTransferSpec {
   std::optional<size_t> stream_buffer_bytes;
   std::optional<int64_t> range_first;         // "Range: bytes=first-last"
   std::optional<int64_t> range_last;
+  // A response body received into memory that grows past this many bytes fails the transfer; 0: no cap.
+  uint64_t max_body_bytes = 0;
   // Read from the host settings on the main thread when the request is sent.
   int64_t connect_timeout_ms = 0;
   int64_t low_speed_limit_bytes = 0;

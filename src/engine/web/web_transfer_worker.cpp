@@ -150,6 +150,11 @@ class ActiveTransfer {
           return 0;
         }
       } else {
+        uint64_t cap = self->transfer_->spec().max_body_bytes;
+        if (cap != 0 && self->body_.size() + size > cap) {
+          self->local_error_ = "response body larger than " + std::to_string(cap) + " bytes";
+          return 0;
+        }
         self->body_.append(data, size);
       }
     } catch (const std::exception& error) {

@@ -427,4 +427,22 @@ TEST_F(WebRequestTest, PutSendsTheBytes) {
   EXPECT_EQ(recorded.Header("content-type"), "application/octet-stream");
 }
 
+TEST_F(WebRequestTest, InMemoryBodyPastTheCapIsATransportError) {
+  struct Case {
+    std::string cap;
+    size_t body_bytes;
+    bool fails;
+  };
+  const Case cases[] = {{"1000", 1000, false}, {"1000", 1001, true}, {"0", 200000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cap + " " + std::to_string(c.body_bytes));
+    base::HostConfig::Current().Set("web.maxBodyBytes", c.cap);
+    server_.Route("/big", HttpRoute::Text(Digits(c.body_bytes)));
+    auto request = WebRequest::Get(server_.Url("/big"));
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->IsTransportError(), c.fails) << request->Error();
+    EXPECT_EQ(request->Body().size(), c.fails ? 0 : c.body_bytes);
+  }
+}
+
 }  // namespace
