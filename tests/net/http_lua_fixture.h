@@ -1,0 +1,74 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/engine_fixture.h"
+#include "foundation/scheduler.h"
+#include "luabind/class_registry.h"
+#include "luabind/lua_state.h"
+#include "peers/http_test_server.h"
+#include "support/temp_dir.h"
+
+namespace http_testing {
+
+// A reset engine with the scheduler object, a real Lua state with the host's classes, a temporary
+// folder and a loopback HTTP server. Scripts record what their callbacks saw in the table `seen`.
+class HttpLuaTest : public engine_testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Halcyra::Scheduler::CreateSchedulerObject();
+    state = std::make_unique<luabind::LuaState>();
+    state->Publish(luabind::ClassRegistry::Instance());
+    state->Start();
+    Run("seen = {} function see(text) seen[#seen + 1] = text end");
+  }
+  void TearDown() override {
+    state.reset();
+    EngineTest::TearDown();
+  }
+
+  void Run(const std::string& chunk) { state->DoString(chunk); }
+  void SetGlobal(const std::string& name, const std::string& value) {
+    lua_pushlstring(state->L(), value.data(), value.size());
+    lua_setglobal(state->L(), name.c_str());
+  }
+  std::string Eval(const std::string& expression) {
+    Run("__result = tostring(" + expression + ")");
+    lua_getglobal(state->L(), "__result");
+    size_t length = 0;
+    const char* text = lua_tolstring(state->L(), -1, &length);
+    std::string result(text, length);
+    lua_pop(state->L(), 1);
+    return result;
+  }
+  // Drives frames until the condition holds; the bound of real time only stops a broken test.
+  bool StepUntil(const std::string& condition, double frameSeconds = 0.02) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Eval(condition) != "true") {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Step(frameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Drives the given number of frames.
+  void StepFrames(int frames, double frameSeconds = 0.02) {
+    for (int i = 0; i < frames; ++i) {
+      Step(frameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  std::string Seen() { return Eval("table.concat(seen, ';')"); }
+
+  std::unique_ptr<luabind::LuaState> state;
+  testing_support::TempDir dir;
+  testing_peers::HttpTestServer server;
+};
+
+}  // namespace http_testing
