@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -17,6 +21,10 @@ class MeshRenderer : public Renderer {
 // Draws a mesh deformed by a skeleton of bone transforms.
 class SkinnedMeshRenderer : public Renderer {
   ENGINE_OBJECT(SkinnedMeshRenderer, Renderer)
+
+  // Saved fields: the skeleton's root and the bones the mesh's vertices are bound to, in the mesh's order.
+  Ref<Transform> rootBone;
+  std::vector<Ref<Transform>> bones;
 };
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math/vector3.h"
+
+namespace BrumelFramework {
+
+// Pins its own object's position, rotation or scale.
+class TransformLocker : public engine::Behaviour {
+  ENGINE_OBJECT(TransformLocker, engine::Behaviour)
+
+ public:
+  enum class Type { None = 0, Local = 1, World = 2 };
+
+  // Saved fields.
+  Type lockPosition = Type::None;
+  engine::Vector3 position;
+  Type lockEulerAngles = Type::None;
+  engine::Vector3 eulerAngles;  // degrees
+  bool lockScale = false;
+  engine::Vector3 scale;
+};
+
+}  // namespace BrumelFramework

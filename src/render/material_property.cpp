@@ -1,0 +1,3 @@
+#include "render/material_property.h"
+
+ENGINE_DEFINE_TYPE(BrumelFramework::MaterialProperty, "BrumelFramework.MaterialProperty")
