@@ -1,7 +1,5 @@
 #include "ui/do_tweener.h"
 
-namespace Vesk {
-
 namespace {
 
 void DescribeDoTweener(engine::TypeBuilder<DoTweener>& type) {
@@ -12,6 +10,14 @@ void DescribeDoTweener(engine::TypeBuilder<DoTweener>& type) {
       .Field("style", &DoTweener::style)
       .Field("overshoot", &DoTweener::overshoot);
 }
+
+}  // namespace
+
+ENGINE_DEFINE_TYPE(DoTweener, "DoTweener", &DescribeDoTweener)
+
+namespace Vesk {
+
+namespace {
 
 void DescribeDoTweenAlpha(engine::TypeBuilder<DoTweenAlpha>& type) {
   type.Field("StartAlpha", &DoTweenAlpha::StartAlpha)
@@ -34,7 +40,6 @@ void DescribeDoTweenRotate(engine::TypeBuilder<DoTweenRotate>& type) {
 
 }  // namespace
 
-ENGINE_DEFINE_TYPE(DoTweener, "Vesk.DoTweener", &DescribeDoTweener)
 ENGINE_DEFINE_TYPE(DoTweenAlpha, "Vesk.DoTweenAlpha", &DescribeDoTweenAlpha)
 ENGINE_DEFINE_TYPE(DoTweenPosition, "Vesk.DoTweenPosition", &DescribeDoTweenPosition)
 ENGINE_DEFINE_TYPE(DoTweenRotate, "Vesk.DoTweenRotate", &DescribeDoTweenRotate)

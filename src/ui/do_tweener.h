@@ -5,8 +5,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
-namespace Vesk {
-
 // The base of the components that animate one value of their object through the tweening package;
 // it holds the settings that designers put on the component.
 class DoTweener : public engine::Behaviour {
@@ -26,6 +24,8 @@ class DoTweener : public engine::Behaviour {
  protected:
   DoTweener() = default;
 };
+
+namespace Vesk {
 
 // Tweens the alpha of the widget on its object.
 class DoTweenAlpha : public DoTweener {
