@@ -75,6 +75,8 @@ class LuaObjectPool {
   int32_t FindGameObjectHandle(const engine::GameObject* obj) const;
   int32_t FindOrAddGameObjectHandle(engine::GameObject* obj);
 
+  // Whether the handle names an occupied slot; no report.
+  bool occupied(int32_t handle) const { return Slot(handle) != nullptr; }
   engine::GameObject* GetGameObject(int32_t handle) const;
   engine::Transform* GetTransform(int32_t handle) const;
   int32_t GetGameObjectHandle(int32_t handle) const;
