@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "assets/resident_object_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
@@ -236,6 +237,11 @@ void GameObjectToLua::ChangeLayer(int32_t handle, int32_t parent) {
   ResetLocal(*object.transform());
 }
 
+void GameObjectToLua::DontDestroyOnLoad(int32_t handle) {
+  engine::GameObject* object = LookUp(handle);
+  if (auto* manager = Vesk::ResidentObjectManager::Singleton()) manager->ResidentObject(object);
+}
+
 void GameObjectToLua::SetParent(int32_t handle, int32_t parent) {
   engine::Transform* transform = LookUpTransform(handle);
   if (!transform) return;
@@ -429,7 +435,7 @@ void GameObjectToLua::Register(luabind::ClassRegistry& registry) {
       .Function("GetActive", &G::GetActive)
       .Function("SetGameObjectsActive", &G::SetGameObjectsActive)
       .Function("ChangeLayer", &G::ChangeLayer)
-      // PENDING .Function("DontDestroyOnLoad", &G::DontDestroyOnLoad)
+      .Function("DontDestroyOnLoad", &G::DontDestroyOnLoad)
       .Function("SetParent", &G::SetParent)
       .Function("SetBrother", &G::SetBrother)
       .Function("Reset", &G::Reset)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/resident_object_manager.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
@@ -309,6 +310,15 @@ TEST_F(GameObjectToLuaTest, NamesActivityLayersAndFixedValues) {
   EXPECT_EQ(Try("nearV(Vector3.New(G.GetInt3LocalPosition()), 1.2, 1.5, 2.6)"), "true");
 }
 
+TEST_F(GameObjectToLuaTest, ResidentObjectsGoUnderTheResidentObjectManager) {
+  Run("kept = G.NewWithNameParent('Kept', 0) G.DontDestroyOnLoad(kept)");
+  EXPECT_EQ(pool().GetTransform(Handle("kept"))->parent(), nullptr);
+  auto* manager = engine::GameObject::Create("Residents")->AddComponent<Vesk::ResidentObjectManager>();
+  Run("G.DontDestroyOnLoad(kept)");
+  EXPECT_EQ(pool().GetTransform(Handle("kept"))->parent(), manager->transform());
+  EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(GameObjectToLuaTest, ComponentsByKindNumberGetNewHandlesOnTheAskingSlot) {
   constexpr int kCamera = 51;
   Run(R"lua(
@@ -462,6 +472,7 @@ const NoObjectCase kNoObjectCases[] = {
     {"G.GetName(h)", Lookup::Object, nullptr, "GetName"},
     {"G.SetName(h, 'n')", Lookup::Object, nullptr, "SetName"},
     {"G.SetActive(h, 1)", Lookup::Object, ""},
+    {"G.DontDestroyOnLoad(h)", Lookup::Object, ""},
     {"G.GetActive(h)", Lookup::Object, "0"},
     {"G.ChangeLayer(h, ok)", Lookup::Object, nullptr, "ChangeLayer"},
     {"G.ChangeLayer(ok, h)", Lookup::Object, nullptr, "ChangeLayer"},
