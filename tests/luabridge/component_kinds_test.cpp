@@ -4,21 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 
 namespace BrumelFramework {
 namespace {
-
-// Entries whose classes are not built yet: they may stay unresolved (and then fail like an
-// unknown kind) until they land.
-const std::set<int32_t> kNotYetRegistered = {10, 11, 12, 22, 23, 24, 25, 26, 29, 30, 32,
-                                             34, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47,
-                                             48, 49, 52, 53, 54, 55, 56, 57, 58, 59, 60};
 
 std::string FailureOf(int32_t index) {
   try {
@@ -30,22 +24,14 @@ std::string FailureOf(int32_t index) {
 }
 
 TEST(ComponentKindsTest, EveryEntryButEightIsARegisteredComponentClass) {
-  std::set<int32_t> unresolved;
   for (int32_t index = 0; index < ComponentKinds::kCount; ++index) {
     if (index == ComponentKinds::kNotAComponent) continue;
+    const std::string_view name = ComponentKinds::Names()[static_cast<std::size_t>(index)];
     const engine::TypeInfo* type = ComponentKinds::Find(index);
-    if (!type) {
-      unresolved.insert(index);
-      EXPECT_NE(FailureOf(index).find("is not registered"), std::string::npos) << index;
-      continue;
-    }
-    EXPECT_EQ(type->name(), ComponentKinds::Names()[static_cast<std::size_t>(index)]);
-    EXPECT_TRUE(type->IsA(engine::Component::StaticType())) << type->name();
+    ASSERT_NE(type, nullptr) << index << " " << name << ": " << FailureOf(index);
+    EXPECT_EQ(type->name(), name);
+    EXPECT_TRUE(type->IsA(engine::Component::StaticType())) << name;
     EXPECT_EQ(&ComponentKinds::Get(index), type);
-  }
-  for (int32_t index : unresolved) {
-    EXPECT_TRUE(kNotYetRegistered.contains(index))
-        << index << " " << ComponentKinds::Names()[static_cast<std::size_t>(index)];
   }
   EXPECT_EQ(&ComponentKinds::Get(3), &ComponentKinds::Get(9));
 }

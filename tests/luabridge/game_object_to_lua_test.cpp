@@ -419,6 +419,25 @@ TEST_F(GameObjectToLuaTest, BoxSizeAndPanelDepthComeFromTheObjectAndItsRelatives
   EXPECT_EQ(Try("G.GetBoxSize(outer)"), "4,5");
 }
 
+TEST_F(GameObjectToLuaTest, EveryComponentKindCanBeAddedFoundAndListedByNumber) {
+  Run(R"lua(
+    problems = {}
+    for kind = 0, 60 do
+      if kind ~= 8 then
+        local h = G.New()
+        local added = try(function() return G.AddComponnent(h, kind) end)
+        local found = G.TryGetComponent(h, kind)
+        local listed = G.GetComponentInChildren(h, kind, 1)
+        if added:find('fail:') or found == 0 or not listed then
+          problems[#problems + 1] = kind .. ' ' .. added
+        end
+      end
+    end
+    problems = table.concat(problems, '; ')
+  )lua");
+  EXPECT_EQ(Global("problems"), "");
+}
+
 TEST_F(GameObjectToLuaTest, KindNumbersOutsideTheTableOrNotComponentsFailFirst) {
   Run("h = G.New() released = G.New() G.DestroyObjHandle(released)");
   struct Case {
