@@ -149,7 +149,9 @@ void NetClient::Core::StartReceive() {
     RaiseDisconnect();
     return;
   }
-  uint8_t* at = receiveBuffer_.data() + receiveBuffer_.Reserve(kReceiveSize);
+  // Reserve first: it may move the bytes to a new array.
+  size_t offset = receiveBuffer_.Reserve(kReceiveSize);
+  uint8_t* at = receiveBuffer_.data() + offset;
   receiving_ = true;
   asio::post(io_, [self = shared_from_this(), at] {
     if (self->closed_) return;
