@@ -24,7 +24,19 @@ int32_t ReadLength(const uint8_t* bytes) {
 void ApplyMask(std::span<uint8_t> body, size_t from, MaskKey key) {
   if (!key.on()) return;
   const uint8_t keys[2] = {key.key1, key.key2};
-  for (size_t k = from; k < body.size(); ++k) body[k] ^= keys[k & 1];
+  size_t k = from;
+  // Eight bytes at a time: a word starting at an offset of the same parity always takes the same pattern.
+  uint8_t pattern[8];
+  for (size_t i = 0; i < 8; ++i) pattern[i] = keys[(k + i) & 1];
+  uint64_t wordPattern;
+  std::memcpy(&wordPattern, pattern, sizeof wordPattern);
+  for (; k + 8 <= body.size(); k += 8) {
+    uint64_t word;
+    std::memcpy(&word, body.data() + k, sizeof word);
+    word ^= wordPattern;
+    std::memcpy(body.data() + k, &word, sizeof word);
+  }
+  for (; k < body.size(); ++k) body[k] ^= keys[k & 1];
 }
 
 base::Bytes EncodeClientFrame(uint16_t messageType, std::span<const uint8_t> payload, MaskKey key) {
