@@ -7,6 +7,7 @@
 #include "assets/asset_manager.h"
 #include "assets/wait_load_asset.h"
 #include "assets/wait_load_level.h"
+#include "client/unreference_asset_load.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/core/application.h"
@@ -68,6 +69,7 @@ engine::Coroutine LoadLevelRoutine(std::string sceneName, std::function<void()> 
 void ResourceManager::initialize(std::function<void()> func) {
   StreamingAssetsPathText() = engine::Application::streamingAssetsPath() + "/";
   PersistentDataPathText() = engine::Application::persistentDataPath() + "/";
+  UnreferenceAssetLoad::initUnreferenceAssetField();
   residentBundles_.assign(residentBundleNames.size(), nullptr);
   for (std::size_t i = 0; i < residentBundleNames.size(); ++i)
     residentBundles_[i] = Halcyra::AssetManager::LoadBundleSync(residentBundleNames[i]);

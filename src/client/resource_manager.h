@@ -40,7 +40,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // Seconds of real time after which a load gives up its lane slot; 0 means never.
   float loadCancelTimeOut = 60;
 
-  // Sets the folders, loads the resident bundles synchronously, then calls func when given.
+  // Sets the folders, registers the loader of lazily loaded asset references, loads the resident
+  // bundles synchronously, then calls func when given.
   void initialize(std::function<void()> func);
   // Queues a load in the free lane (freeLoad) or the normal one; getObj is called at most once, maybe
   // inside this call.

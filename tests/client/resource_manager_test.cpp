@@ -13,8 +13,10 @@
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
 #include "assets/cache_test_support.h"
+#include "assets/unreference_assets_field.h"
 #include "assets/wait_load_asset.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/material.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/application.h"
 #include "engine/core/console.h"
@@ -317,6 +319,44 @@ TEST_F(ResourceManagerTest, SynchronousLoadsGoThroughTheAssetManager) {
   EXPECT_EQ(Text(manager->LoadObjectSync(AssetID("lane/10.txt", "10"))), "10");
   EXPECT_EQ(Text(manager->LoadObjectSync("Timing/Base.txt")), "Base");
   EXPECT_EQ(Text(manager->LoadObjectSync("LANE/10.TXT", "10")), "<none>") << "bundle names are exact";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourceManagerTest, LazilyLoadedReferencesLoadThroughTheNormalLaneOnceForEveryWaitingCaller) {
+  manager->initialize(nullptr);
+  Vitrel::UnreferenceAssetsField<engine::TextAsset> field("Lane/11.txt");
+  std::vector<std::shared_ptr<engine::TextAsset>> answers;
+  for (int i = 0; i < 3; ++i)
+    field.GetAsset([&](const std::shared_ptr<engine::TextAsset>& a) { answers.push_back(a); });
+  EXPECT_EQ(manager->normalLoadingCount(), 1) << "one load for three requests";
+  for (int i = 0; i < 20; ++i) Frame();
+  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_NE(answers[0], nullptr);
+  EXPECT_EQ(answers[0]->text(), "11");
+  EXPECT_EQ(answers[1], answers[0]);
+  EXPECT_EQ(answers[2], answers[0]);
+
+  Vitrel::UnreferenceAssetsField<engine::Material> wrongKind("Lane/11.txt");
+  std::vector<bool> none;
+  for (int i = 0; i < 2; ++i) wrongKind.GetAsset([&](const auto& m) { none.push_back(m == nullptr); });
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(none, (std::vector<bool>{true, true}));
+  wrongKind.GetAsset([&](const auto& m) { none.push_back(m == nullptr); });
+  EXPECT_EQ(manager->normalLoadingCount(), 1) << "a new load on the next request";
+}
+
+TEST_F(ResourceManagerTest, LazilyLoadedReferencesWithoutAResourceManagerAnswerNone) {
+  manager->initialize(nullptr);
+  engine::Object::DestroyImmediate(manager->gameObject());
+  Vitrel::UnreferenceAssetsField<engine::TextAsset> field("Lane/11.txt");
+  int answered = 0;
+  field.GetAsset([&](const std::shared_ptr<engine::TextAsset>& a) { answered += a == nullptr; });
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(console->messages(engine::LogType::Error),
+            (std::vector<std::string>{"UnreferenceAssetLoad: no resource manager to load Lane/11.txt"}));
 }
 
 }  // namespace
