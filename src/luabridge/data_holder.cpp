@@ -4,7 +4,9 @@ namespace BrumelFramework {
 
 namespace {
 
-void DescribeDataHolder(engine::TypeBuilder<DataHolder>& type) { type.Field("strData", &DataHolder::strData); }
+void DescribeDataHolder(engine::TypeBuilder<DataHolder>& type) {
+  type.Field("strData", &DataHolder::strData);
+}
 
 }  // namespace
 

@@ -17,7 +17,7 @@ class WidgetFollowTarget : public engine::Behaviour {
   engine::Ref<engine::Transform> target;
   engine::Ref<engine::Camera> sceneCamera;
   engine::Ref<engine::Camera> uiCamera;
-  engine::Vector3 offset;  // in the target's local space
+  engine::Vector3 offset;     // in the target's local space
   bool updateAdjust = false;  // follow every frame and hide when off screen
 };
 

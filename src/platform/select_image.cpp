@@ -4,7 +4,9 @@ namespace Vesk {
 
 namespace {
 
-void DescribeSelectImage(engine::TypeBuilder<SelectImage>& type) { type.Field("cameraName", &SelectImage::cameraName); }
+void DescribeSelectImage(engine::TypeBuilder<SelectImage>& type) {
+  type.Field("cameraName", &SelectImage::cameraName);
+}
 
 }  // namespace
 

@@ -9,9 +9,10 @@ namespace Halcyra {
 namespace {
 
 template <class InForeground>
-std::shared_ptr<engine::Texture2D> Paint(int size, engine::FilterMode filter, engine::Color fg, engine::Color bg,
-                                         InForeground inForeground) {
-  if (size < 1) throw std::invalid_argument("TextureMaker: texture size must be at least 1, got " + std::to_string(size));
+std::shared_ptr<engine::Texture2D> Paint(int size, engine::FilterMode filter, engine::Color fg,
+                                         engine::Color bg, InForeground inForeground) {
+  if (size < 1)
+    throw std::invalid_argument("TextureMaker: texture size must be at least 1, got " + std::to_string(size));
   auto texture = std::make_shared<engine::Texture2D>(size, size, engine::TextureFormat::ARGB32, false);
   texture->set_filterMode(filter);
   texture->set_wrapMode(engine::TextureWrapMode::Clamp);
@@ -44,22 +45,26 @@ std::shared_ptr<engine::Texture2D> TextureMaker::CornerTopLeft(int size, engine:
   return Paint(size, engine::FilterMode::Bilinear, fg, bg, [h](int x, int y) { return y > h && x < h; });
 }
 
-std::shared_ptr<engine::Texture2D> TextureMaker::CornerTopRight(int size, engine::Color fg, engine::Color bg) {
+std::shared_ptr<engine::Texture2D> TextureMaker::CornerTopRight(int size, engine::Color fg,
+                                                                engine::Color bg) {
   const int h = size / 2;
   return Paint(size, engine::FilterMode::Bilinear, fg, bg, [h](int x, int y) { return y > h && x > h; });
 }
 
-std::shared_ptr<engine::Texture2D> TextureMaker::CornerBottomLeft(int size, engine::Color fg, engine::Color bg) {
+std::shared_ptr<engine::Texture2D> TextureMaker::CornerBottomLeft(int size, engine::Color fg,
+                                                                  engine::Color bg) {
   const int h = size / 2;
   return Paint(size, engine::FilterMode::Bilinear, fg, bg, [h](int x, int y) { return y < h && x < h; });
 }
 
-std::shared_ptr<engine::Texture2D> TextureMaker::CornerBottomRight(int size, engine::Color fg, engine::Color bg) {
+std::shared_ptr<engine::Texture2D> TextureMaker::CornerBottomRight(int size, engine::Color fg,
+                                                                   engine::Color bg) {
   const int h = size / 2;
   return Paint(size, engine::FilterMode::Bilinear, fg, bg, [h](int x, int y) { return y < h && x > h; });
 }
 
-std::shared_ptr<engine::Texture2D> TextureMaker::Cross(int size, int thickness, engine::Color fg, engine::Color bg) {
+std::shared_ptr<engine::Texture2D> TextureMaker::Cross(int size, int thickness, engine::Color fg,
+                                                       engine::Color bg) {
   return Paint(size, engine::FilterMode::Bilinear, fg, bg, [size, thickness](int x, int y) {
     return std::abs(x - y) <= thickness || std::abs(x + y - size) <= thickness;
   });

@@ -24,7 +24,8 @@ class TextureMaker {
   static std::shared_ptr<engine::Texture2D> CornerBottomLeft(int size, engine::Color fg, engine::Color bg);
   static std::shared_ptr<engine::Texture2D> CornerBottomRight(int size, engine::Color fg, engine::Color bg);
   // Both diagonals: |x − y| ≤ thickness or |x + y − size| ≤ thickness.
-  static std::shared_ptr<engine::Texture2D> Cross(int size, int thickness, engine::Color fg, engine::Color bg);
+  static std::shared_ptr<engine::Texture2D> Cross(int size, int thickness, engine::Color fg,
+                                                  engine::Color bg);
 };
 
 }  // namespace Halcyra

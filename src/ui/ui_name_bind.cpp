@@ -9,8 +9,8 @@ void DescribeUINameBind(engine::TypeBuilder<UINameBind>& type) { type.Field("bin
 }  // namespace
 
 const engine::RecordInfo& UINameBind::BindPair::StaticRecord() {
-  static const engine::RecordInfo info =
-      engine::MakeRecord<BindPair>("Halcyra.UINameBind.BindPair", [](engine::RecordBuilder<BindPair>& record) {
+  static const engine::RecordInfo info = engine::MakeRecord<BindPair>(
+      "Halcyra.UINameBind.BindPair", [](engine::RecordBuilder<BindPair>& record) {
         record.Field("Name", &BindPair::Name).Field("Widget", &BindPair::Widget);
       });
   return info;

@@ -2,7 +2,9 @@
 
 namespace widgets {
 
-void DescribeUITexture(engine::TypeBuilder<UITexture>& type) { type.Field("mainTexture", &UITexture::mainTexture_); }
+void DescribeUITexture(engine::TypeBuilder<UITexture>& type) {
+  type.Field("mainTexture", &UITexture::mainTexture_);
+}
 
 }  // namespace widgets
 

@@ -12,14 +12,17 @@ namespace Halcyra {
 AnimatorEventHandler::AnimatorEventHandler(Function function)
     : function_(std::make_shared<const Function>(std::move(function))) {}
 
-AnimatorEventHandler AnimatorEventDispatcher::ListenEvent(const std::string& eventName, AnimatorEventHandler handler) {
+AnimatorEventHandler AnimatorEventDispatcher::ListenEvent(const std::string& eventName,
+                                                          AnimatorEventHandler handler) {
   if (!handler) return handler;
   eventDelegates[eventName].AddKeyed(
-      handler, [handler](const std::string& param, const engine::AnimatorStateInfo& info) { handler(param, info); });
+      handler,
+      [handler](const std::string& param, const engine::AnimatorStateInfo& info) { handler(param, info); });
   return handler;
 }
 
-void AnimatorEventDispatcher::UnlistenEvent(const std::string& eventName, const AnimatorEventHandler& handler) {
+void AnimatorEventDispatcher::UnlistenEvent(const std::string& eventName,
+                                            const AnimatorEventHandler& handler) {
   auto chain = eventDelegates.find(eventName);
   if (chain == eventDelegates.end()) return;
   chain->second.RemoveKeyed(handler);

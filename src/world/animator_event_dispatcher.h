@@ -22,7 +22,9 @@ class AnimatorEventHandler {
   AnimatorEventHandler(Function function);  // NOLINT(google-explicit-constructor): a handler is its function
 
   explicit operator bool() const { return function_ && *function_; }
-  void operator()(const std::string& param, const engine::AnimatorStateInfo& info) const { (*function_)(param, info); }
+  void operator()(const std::string& param, const engine::AnimatorStateInfo& info) const {
+    (*function_)(param, info);
+  }
   bool operator==(const AnimatorEventHandler& other) const { return function_ == other.function_; }
 
  private:
@@ -41,7 +43,8 @@ class AnimatorEventDispatcher : public engine::Behaviour {
   void UnlistenEvent(const std::string& eventName, const AnimatorEventHandler& handler);
   // Calls the name's handlers as they were when the dispatch began. A handler that throws ends the
   // dispatch: the exception reaches the caller and later handlers are not called.
-  void DispatchEvent(const std::string& eventName, const std::string& param, const engine::AnimatorStateInfo& info);
+  void DispatchEvent(const std::string& eventName, const std::string& param,
+                     const engine::AnimatorStateInfo& info);
   // Calls the completion handler at the next dispatch of the name, whatever its parameter, once. Without
   // a completion handler it reports an assertion failure and registers nothing.
   void WaitEvent(const std::string& eventName, AnimatorEventHandler completion);

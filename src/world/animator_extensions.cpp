@@ -10,7 +10,8 @@ namespace Halcyra {
 namespace {
 
 AnimatorEventDispatcher& DispatcherOf(engine::Animator* animator, const char* operation) {
-  if (!animator) throw std::invalid_argument(std::string("AnimatorExtensions::") + operation + ": no animator");
+  if (!animator)
+    throw std::invalid_argument(std::string("AnimatorExtensions::") + operation + ": no animator");
   return *ComponentExtensions::GetOrAddComponent<AnimatorEventDispatcher>(*animator);
 }
 

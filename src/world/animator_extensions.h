@@ -16,7 +16,8 @@ class AnimatorExtensions {
                                           AnimatorEventHandler handler);
   static void UnlistenEvent(engine::Animator* animator, const std::string& eventName,
                             const AnimatorEventHandler& handler);
-  static void WaitEvent(engine::Animator* animator, const std::string& eventName, AnimatorEventHandler completion);
+  static void WaitEvent(engine::Animator* animator, const std::string& eventName,
+                        AnimatorEventHandler completion);
 };
 
 }  // namespace Halcyra

@@ -11,8 +11,8 @@ void DescribeCutsceneHandle(engine::TypeBuilder<CutsceneHandle>& type) {
 }  // namespace
 
 const engine::RecordInfo& CutsceneHandle::ActorData::StaticRecord() {
-  static const engine::RecordInfo info =
-      engine::MakeRecord<ActorData>("Vesk.CutsceneHandle.ActorData", [](engine::RecordBuilder<ActorData>& record) {
+  static const engine::RecordInfo info = engine::MakeRecord<ActorData>(
+      "Vesk.CutsceneHandle.ActorData", [](engine::RecordBuilder<ActorData>& record) {
         record.Field("actorKey", &ActorData::actorKey)
             .Field("getType", &ActorData::getType)
             .Field("roleType", &ActorData::roleType)

@@ -16,8 +16,8 @@ engine::SkinnedMeshRenderer* SkinnedMeshOf(engine::GameObject* obj) {
 }  // namespace
 
 const engine::RecordInfo& RoleCombine::CombineData::StaticRecord() {
-  static const engine::RecordInfo info =
-      engine::MakeRecord<CombineData>("RoleCombine.CombineData", [](engine::RecordBuilder<CombineData>& record) {
+  static const engine::RecordInfo info = engine::MakeRecord<CombineData>(
+      "RoleCombine.CombineData", [](engine::RecordBuilder<CombineData>& record) {
         record.Field("key", &CombineData::key)
             .Field("root", &CombineData::root)
             .Field("root2", &CombineData::root2)
@@ -62,7 +62,8 @@ engine::GameObject* RoleCombine::Attach(const std::string& key, engine::GameObje
 engine::GameObject* RoleCombine::CombineSkinnedMesh(const std::string& key, engine::GameObject* obj) {
   CombineData* slot = FindSlot(key);
   if (!slot) {
-    engine::Debug::LogError("RoleCombine::CombineSkinnedMesh error!attach data not exist!!key=" + key, gameObject());
+    engine::Debug::LogError("RoleCombine::CombineSkinnedMesh error!attach data not exist!!key=" + key,
+                            gameObject());
     return obj;
   }
   if (!slot->root) {
@@ -73,7 +74,8 @@ engine::GameObject* RoleCombine::CombineSkinnedMesh(const std::string& key, engi
   engine::SkinnedMeshRenderer* skin = obj ? SkinnedMeshOf(obj) : nullptr;
   if (obj && !skin) {
     engine::Debug::LogError(
-        "RoleCombine::CombineSkinnedMesh error!combine obj has not skinnedmeshrenderer!!key=" + key, gameObject());
+        "RoleCombine::CombineSkinnedMesh error!combine obj has not skinnedmeshrenderer!!key=" + key,
+        gameObject());
     return obj;
   }
   if (slot->skinedBones.empty()) {

@@ -150,15 +150,16 @@ TEST_F(KindClassesTest, SavedFieldsLoadFromContentAndWriteBackUnchanged) {
     nlohmann::json document = {
         {"format", "halcyra-scene"},
         {"version", 1},
-        {"objects", {{{"id", 1}, {"name", "Holder"}, {"transform", {{"id", 2}}}, {"components", components}}}}};
-    engine::ObjectTreeReader reader("kinds.scene",
-                                    [this](const std::string& bundle, const std::string& asset,
-                                           const engine::TypeInfo& wanted) -> engine::Object* {
-                                      if (bundle == "ui/common" && asset == "logo" &&
-                                          engine::Texture2D::StaticType().IsA(wanted))
-                                        return logo.get();
-                                      return nullptr;
-                                    });
+        {"objects",
+         {{{"id", 1}, {"name", "Holder"}, {"transform", {{"id", 2}}}, {"components", components}}}}};
+    engine::ObjectTreeReader reader(
+        "kinds.scene",
+        [this](const std::string& bundle, const std::string& asset,
+               const engine::TypeInfo& wanted) -> engine::Object* {
+          if (bundle == "ui/common" && asset == "logo" && engine::Texture2D::StaticType().IsA(wanted))
+            return logo.get();
+          return nullptr;
+        });
     std::vector<engine::GameObject*> roots = reader.ReadScene(document);
     ASSERT_EQ(roots.size(), 1u);
     ASSERT_EQ(roots[0]->components().size(), std::size(kHelpers) + 2);

@@ -31,9 +31,12 @@ std::vector<std::string> Rows(const Texture2D& texture) {
     std::string row;
     for (int x = 0; x < texture.width(); ++x) {
       Color pixel = texture.GetPixel(x, y);
-      if (pixel == kFg) row += '#';
-      else if (pixel == kBg) row += '.';
-      else row += '?';
+      if (pixel == kFg)
+        row += '#';
+      else if (pixel == kBg)
+        row += '.';
+      else
+        row += '?';
     }
     rows.push_back(row);
   }
@@ -54,19 +57,26 @@ class TextureMakerTest : public engine_testing::EngineTest {};
 
 TEST_F(TextureMakerTest, ShapesPaintTheirForegroundWhereTheirRuleHolds) {
   const ShapeCase cases[] = {
-      {"Dot", [](Color fg, Color bg) { return TextureMaker::Dot(5, fg, bg); },
+      {"Dot",
+       [](Color fg, Color bg) { return TextureMaker::Dot(5, fg, bg); },
        {".....", ".###.", ".###.", ".###.", "....."}},
-      {"CornerTopLeft", [](Color fg, Color bg) { return TextureMaker::CornerTopLeft(5, fg, bg); },
+      {"CornerTopLeft",
+       [](Color fg, Color bg) { return TextureMaker::CornerTopLeft(5, fg, bg); },
        {"##...", "##...", ".....", ".....", "....."}},
-      {"CornerTopRight", [](Color fg, Color bg) { return TextureMaker::CornerTopRight(5, fg, bg); },
+      {"CornerTopRight",
+       [](Color fg, Color bg) { return TextureMaker::CornerTopRight(5, fg, bg); },
        {"...##", "...##", ".....", ".....", "....."}},
-      {"CornerBottomLeft", [](Color fg, Color bg) { return TextureMaker::CornerBottomLeft(5, fg, bg); },
+      {"CornerBottomLeft",
+       [](Color fg, Color bg) { return TextureMaker::CornerBottomLeft(5, fg, bg); },
        {".....", ".....", ".....", "##...", "##..."}},
-      {"CornerBottomRight", [](Color fg, Color bg) { return TextureMaker::CornerBottomRight(5, fg, bg); },
+      {"CornerBottomRight",
+       [](Color fg, Color bg) { return TextureMaker::CornerBottomRight(5, fg, bg); },
        {".....", ".....", ".....", "...##", "...##"}},
-      {"Cross", [](Color fg, Color bg) { return TextureMaker::Cross(5, 0, fg, bg); },
+      {"Cross",
+       [](Color fg, Color bg) { return TextureMaker::Cross(5, 0, fg, bg); },
        {".#..#", "..##.", "..##.", ".#..#", "#...."}},
-      {"Cross thick", [](Color fg, Color bg) { return TextureMaker::Cross(4, 1, fg, bg); },
+      {"Cross thick",
+       [](Color fg, Color bg) { return TextureMaker::Cross(4, 1, fg, bg); },
        {"####", ".###", "####", "##.#"}},
       {"Monochromatic", [](Color fg, Color) { return TextureMaker::Monochromatic(2, fg); }, {"##", "##"}},
   };

@@ -24,9 +24,10 @@ class AnimatorEventsTest : public engine_testing::EngineTest {
     animator = engine::GameObject::Create("role")->AddComponent<engine::Animator>();
   }
   AnimatorEventHandler Recorder(std::string name) {
-    return AnimatorEventHandler([this, name](const std::string& param, const engine::AnimatorStateInfo& info) {
-      calls.push_back(name + ":" + param + "@" + std::to_string(info.normalizedTime));
-    });
+    return AnimatorEventHandler(
+        [this, name](const std::string& param, const engine::AnimatorStateInfo& info) {
+          calls.push_back(name + ":" + param + "@" + std::to_string(info.normalizedTime));
+        });
   }
   AnimatorEventDispatcher* dispatcher() const { return animator->GetComponent<AnimatorEventDispatcher>(); }
   void Dispatch(const std::string& name, const std::string& param, float time = 0.5f) {
@@ -49,7 +50,8 @@ TEST_F(AnimatorEventsTest, ListenersRunInOrderAndTheNameGoesWithItsLastListener)
 
   Dispatch("hit", "left", 0.25f);
   Dispatch("miss", "left");  // no chain: nothing
-  EXPECT_EQ(calls, (std::vector<std::string>{"first:left@0.250000", "second:left@0.250000", "first:left@0.250000"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"first:left@0.250000", "second:left@0.250000", "first:left@0.250000"}));
 
   calls.clear();
   AnimatorExtensions::UnlistenEvent(animator, "hit", first);  // the last registration of first
@@ -65,7 +67,8 @@ TEST_F(AnimatorEventsTest, ListenersRunInOrderAndTheNameGoesWithItsLastListener)
 TEST_F(AnimatorEventsTest, ChangesDuringADispatchApplyToTheNextOne) {
   AnimatorEventHandler late = Recorder("late");
   AnimatorEventHandler second = Recorder("second");
-  AnimatorExtensions::ListenEvent(animator, "cast", AnimatorEventHandler([&](const std::string&, const auto&) {
+  AnimatorExtensions::ListenEvent(animator, "cast",
+                                  AnimatorEventHandler([&](const std::string&, const auto&) {
                                     calls.push_back("changer");
                                     AnimatorExtensions::UnlistenEvent(animator, "cast", second);
                                     AnimatorExtensions::ListenEvent(animator, "cast", late);
@@ -90,7 +93,8 @@ TEST_F(AnimatorEventsTest, AWaitCompletesOnceAtTheNextEventOfItsName) {
   Dispatch("jump", "x");
   Dispatch("land", "any", 0.75f);
   Dispatch("land", "again");
-  EXPECT_EQ(calls, (std::vector<std::string>{"wait:any@0.750000", "listener:any@0.750000", "listener:again@0.500000"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"wait:any@0.750000", "listener:any@0.750000",
+                                             "listener:again@0.500000"}));
   EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"land", 1}}));
 
   AnimatorExtensions::WaitEvent(animator, "fall", AnimatorEventHandler([](const std::string&, const auto&) {

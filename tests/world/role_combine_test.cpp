@@ -34,8 +34,10 @@ struct Body {
     hand = Child(Child(bip, "Spine"), "Hand");
     wingRoot = Child(object, "WingRoot");
     combine = object->AddComponent<RoleCombine>();
-    combine->combineObjs.push_back({.key = "wing", .root = wingRoot, .type = RoleCombine::CombeineType::Attach});
-    combine->combineObjs.push_back({.key = "weapon", .root = bip, .type = RoleCombine::CombeineType::Skinned});
+    combine->combineObjs.push_back(
+        {.key = "wing", .root = wingRoot, .type = RoleCombine::CombeineType::Attach});
+    combine->combineObjs.push_back(
+        {.key = "weapon", .root = bip, .type = RoleCombine::CombeineType::Skinned});
     combine->combineObjs.push_back({.key = "rootless", .type = RoleCombine::CombeineType::Attach});
   }
   GameObject* object;
@@ -101,9 +103,11 @@ TEST_F(RoleCombineTest, FailedChecksAreLoggedAndGiveTheObjectBack) {
        "RoleCombine::Attach error!there are no attach root!!key=rootless"},
       {"Combine without slot", [](RoleCombine& r, GameObject* o) { return r.CombineSkinnedMesh("tail", o); },
        "RoleCombine::CombineSkinnedMesh error!attach data not exist!!key=tail"},
-      {"Combine without root", [](RoleCombine& r, GameObject* o) { return r.CombineSkinnedMesh("rootless", o); },
+      {"Combine without root",
+       [](RoleCombine& r, GameObject* o) { return r.CombineSkinnedMesh("rootless", o); },
        "RoleCombine::CombineSkinnedMesh error!there are no attach root!!key=rootless"},
-      {"Combine without skin", [](RoleCombine& r, GameObject* o) { return r.CombineSkinnedMesh("weapon", o); },
+      {"Combine without skin",
+       [](RoleCombine& r, GameObject* o) { return r.CombineSkinnedMesh("weapon", o); },
        "RoleCombine::CombineSkinnedMesh error!combine obj has not skinnedmeshrenderer!!key=weapon"},
   };
   for (const Case& c : cases) {
@@ -128,7 +132,8 @@ TEST_F(RoleCombineTest, ASkinnedPartBindsToTheBodysBonesByNameAndGetsItsOwnBack)
   EXPECT_EQ(sword.skin->rootBone.get(), body.bip->transform());
   EXPECT_EQ(sword.skin->bones, (std::vector<engine::Ref<Transform>>{body.hand->transform()}))
       << "Tip has no namesake in the body and is dropped";
-  EXPECT_EQ(Names(body.combine->combineObjs[1].skinedBones), (std::vector<std::string>{"Bip", "Spine", "Hand"}));
+  EXPECT_EQ(Names(body.combine->combineObjs[1].skinedBones),
+            (std::vector<std::string>{"Bip", "Spine", "Hand"}));
 
   EXPECT_EQ(body.combine->CombineSkinnedMesh("weapon", nullptr), sword.object);
   EXPECT_EQ(sword.skin->rootBone, ownRoot);
