@@ -27,7 +27,7 @@ class GameManager : public Vesk::MonoSingleton<GameManager> {
 }  // namespace singleton_testing
 
 ENGINE_DEFINE_TYPE(singleton_testing::PoolManager, "Halcyra.PoolManager")
-ENGINE_DEFINE_TYPE(singleton_testing::GameManager, "Vesk.GameManager")
+ENGINE_DEFINE_TYPE(singleton_testing::GameManager, "Testing.GameManager")
 
 namespace {
 
