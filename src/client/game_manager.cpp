@@ -1,6 +1,7 @@
 #include "client/game_manager.h"
 
 #include "client/game_boot.h"
+#include "client/resource_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/console.h"
 #include "engine/core/screen.h"
@@ -30,7 +31,13 @@ void GameManager::Start() { Init(); }
 
 void GameManager::Init() {
   engine::Screen::setSleepTimeout(engine::SleepTimeout::NeverSleep);
-  OnResourceInited();
+  ResourceManager* resources = ResourceManager::Singleton();
+  if (!resources) {
+    engine::Debug::LogError("GameManager::Init error!there is no ResourceManager in the game scene", this);
+    return;
+  }
+  // The resource manager initialises synchronously, so "main" has run when this returns.
+  resources->initialize([this] { OnResourceInited(); });
 }
 
 void GameManager::OnResourceInited() {

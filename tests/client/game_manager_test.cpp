@@ -14,6 +14,7 @@
 #include "assets/wait_load_bundle_object.h"
 #include "client/app_const.h"
 #include "client/game_boot.h"
+#include "client/resource_manager.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
@@ -124,11 +125,12 @@ class GameManagerTest : public ::testing::Test {
     engine::Console::Instance().RemoveSink(capture);
   }
 
-  // The game scene's manager object: the game manager, the network and Lua managers, and the given
+  // The game scene's manager object: the game manager, the resource, network and Lua managers, and the given
   // manager objects; "main" has run after the next frame.
   GameManager* StartGame(std::vector<engine::Ref<engine::GameObject>> managers = {}) {
     engine::GameObject* object = engine::GameObject::Create("GameManager");
     auto* game = object->AddComponent<GameManager>();
+    object->AddComponent<ResourceManager>();
     object->AddComponent<NetworkManager>();
     auto* lua = object->AddComponent<LuaManager>();
     lua->luaBundlePrefix = "lua";
