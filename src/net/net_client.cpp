@@ -174,9 +174,10 @@ void NetClient::Core::OnReceived(const std::error_code& error, size_t received) 
     return;
   }
   PostToMain([received](Core& core) {
-    core.receiving_ = false;
     if (core.disconnected_) return;
+    // Still receiving while parsing: a handler's StartReceive must not reserve while frames are taken.
     core.Parse(received);
+    core.receiving_ = false;
     core.StartReceive();
   });
 }

@@ -129,6 +129,20 @@ TEST_F(NetClientTest, FramesTogetherOrSplitIntoSingleBytesArriveWhole) {
   }
 }
 
+TEST_F(NetClientTest, StartReceiveFromAHandlerLeavesTheNextReceiveIntact) {
+  NetFrameTestServer peer;
+  Connect(peer);
+  client->ReceiveEvent().Add([this](const Bytes&) { client->StartReceive(); });
+  for (uint8_t batch : {1, 3}) {
+    Bytes two = NetFrameTestServer::Frame(Bytes{batch});
+    Bytes second = NetFrameTestServer::Frame(Bytes{static_cast<uint8_t>(batch + 1)});
+    two.insert(two.end(), second.begin(), second.end());
+    peer.SendRaw(0, two);
+    ASSERT_TRUE(StepUntil([&] { return received.size() == batch + 1u; }));
+  }
+  EXPECT_EQ(received, (std::vector<Bytes>{{1}, {2}, {3}, {4}}));
+}
+
 TEST_F(NetClientTest, APacketSentInPartsCompletesOnceAndTheNextStartsAfterItsCallback) {
   NetFrameTestServer peer;
   Connect(peer);
