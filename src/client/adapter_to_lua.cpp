@@ -15,6 +15,7 @@
 
 #include "base/host_config.h"
 #include "base/utf16.h"
+#include "client/game_manager.h"
 #include "device/crash_report_agent.h"
 #include "engine/core/application.h"
 #include "engine/core/system_info.h"
@@ -47,6 +48,13 @@ std::string CheckedBase64(std::string_view base64, size_t& padding) {
       throw std::invalid_argument("B64ToString: '" + std::string(1, text[i]) + "' is not a Base64 character");
   }
   return text;
+}
+
+GameManager& RequireGameManager(const char* operation) {
+  GameManager* manager = GameManager::Singleton();
+  if (manager == nullptr)
+    throw std::logic_error(std::string("AdapterToLua.") + operation + ": there is no game manager");
+  return *manager;
 }
 
 }  // namespace
@@ -105,6 +113,10 @@ std::string AdapterToLua::B64ToString(std::string_view base64) {
   decoded.resize(static_cast<size_t>(written) - padding);
   return AsPlatformText(decoded);
 }
+
+void AdapterToLua::restart() { RequireGameManager("restart").Restart(); }
+
+void AdapterToLua::endGame() { RequireGameManager("endGame").StopGame(); }
 
 std::string AdapterToLua::GetCachePath() { return engine::Application::persistentDataPath(); }
 
@@ -167,6 +179,8 @@ void RegisterAdapterToLua(luabind::ClassRegistry& registry) {
       .Function("ChangeToBase64", [](const std::string& text) { return AdapterToLua::ChangeToBase64(text); })
       .Function("B64ToString", [](const std::string& text) { return AdapterToLua::B64ToString(text); })
       .Function("getTargetPlatform", [] { return static_cast<int32_t>(AdapterToLua::getTargetPlatform()); })
+      .Function("restart", &AdapterToLua::restart)
+      .Function("endGame", &AdapterToLua::endGame)
       .Function("GetCachePath", &AdapterToLua::GetCachePath)
       .Function("GetFileKey", &AdapterToLua::GetFileKey)
       .Function("GetBatteryLevel", &AdapterToLua::GetBatteryLevel)

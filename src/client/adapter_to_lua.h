@@ -43,6 +43,9 @@ class AdapterToLua {
   static std::string B64ToString(std::string_view base64);
 
   static PlatformAdapter::Platform getTargetPlatform() { return PlatformAdapter::getTargetPlatform(); }
+  // The game manager's Restart and StopGame; throw std::logic_error when there is no game manager.
+  static void restart();
+  static void endGame();
 
   static std::string GetCachePath();
   // The file's length, saturating at the largest 32-bit integer; 0 when there is no such file.

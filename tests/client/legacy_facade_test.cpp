@@ -11,7 +11,9 @@
 #include "base/md5.h"
 #include "client/adapter_to_lua.h"
 #include "client/dev_helper.h"
+#include "client/game_manager.h"
 #include "device/simulated_device.h"
+#include "engine/core/application.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "luabind/lua_error.h"
@@ -144,6 +146,23 @@ TEST_F(LegacyFacadeTest, CrashReportAgentStartsWithTheConfiguredApplicationId) {
                                        {"CrashReportAgent", "Init", {id}},
                                        {"CrashReportAgent", "EnableUncaughtFailureHandler", {}}}));
   }
+}
+
+TEST_F(LegacyFacadeTest, RestartAndEndGameGoThroughTheGameManager) {
+  EXPECT_THROW(Run("A.endGame()"), luabind::LuaError);
+  EXPECT_THROW(Run("A.restart()"), luabind::LuaError);
+  engine::GameObject* object = engine::GameObject::Create("GameManager");
+  object->AddComponent<Vesk::GameManager>();
+  Run(R"(
+    calls = {}
+    function OnMainStop() calls[#calls + 1] = 'stop' end
+    function OnMainRestart() calls[#calls + 1] = 'restart' end
+    A.endGame()
+  )");
+  EXPECT_TRUE(engine::Application::isQuitRequested());
+  engine::Application::ClearQuitRequest();
+  Run("A.restart()");
+  EXPECT_EQ(Eval("table.concat(calls, ',')"), "stop,restart");
 }
 
 TEST_F(LegacyFacadeTest, FileKeyIsTheSaturatedLengthAndZeroWithoutAFile) {
