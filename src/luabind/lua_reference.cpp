@@ -31,4 +31,15 @@ void LuaReference::Push(lua_State* L) const {
   }
 }
 
+bool LuaReference::SameValue(const LuaReference& other) const {
+  if (!valid() || !other.valid() || state() != other.state()) return false;
+  if (slot_ == other.slot_) return true;
+  lua_State* L = state()->L();
+  Push(L);
+  other.Push(L);
+  bool same = lua_rawequal(L, -1, -2) != 0;
+  lua_pop(L, 2);
+  return same;
+}
+
 }  // namespace luabind

@@ -62,6 +62,8 @@ class LuaReference {
 
   // Pushes the value onto L (nil when not valid). L must belong to the reference's state.
   void Push(lua_State* L) const;
+  // Whether both hold the same Lua value (raw equality) of one open state.
+  bool SameValue(const LuaReference& other) const;
   // The state the value lives in; nullptr when not valid.
   LuaState* state() const { return valid() ? slot_->state() : nullptr; }
 

@@ -36,6 +36,12 @@ void ThrowBadInteger(int index, double value) {
   throw ArgumentError(what + " is out of integer range: " + text);
 }
 
+const engine::TypeInfo* FindType(const char* name) {
+  const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(name);
+  if (!type) throw ArgumentError(std::string("no engine class is named \"") + name + "\"");
+  return type;
+}
+
 int ArrayLength(lua_State* L, int index) {
   lua_getfield(L, index, "n");
   if (lua_type(L, -1) == LUA_TNUMBER) {

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/ordered_map.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/rect.h"
@@ -21,6 +23,7 @@
 #include "engine/core/math/vector4.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_registry.h"
 #include "luabind/lua_error.h"
 #include "luabind/object_box.h"
 
@@ -57,6 +60,8 @@ void PushValueTable(lua_State* L, ValueClass cls, int fieldCount);
 // Reads a number field of the table at index; an absent field is 0.
 float NumberField(lua_State* L, int index, const char* name);
 [[noreturn]] void ThrowBadInteger(int index, double value);
+// The registered engine class of that name; an unknown name throws ArgumentError.
+const engine::TypeInfo* FindType(const char* name);
 // Lua arrays handed to the host: 1..n when the field n is present, else up to the first nil.
 int ArrayLength(lua_State* L, int index);
 }  // namespace detail
@@ -264,6 +269,15 @@ struct Value<engine::Rect> {
   static std::string Name() { return "Rect"; }
 };
 
+// Engine classes cross as their registered dotted names ("TextAsset", "engine.BoxCollider").
+template <>
+struct Value<const engine::TypeInfo*> {
+  static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TSTRING; }
+  static const engine::TypeInfo* Get(lua_State* L, int i) { return detail::FindType(lua_tostring(L, i)); }
+  static void Push(lua_State* L, const engine::TypeInfo* v) { v ? lua_pushstring(L, v->name().c_str()) : lua_pushnil(L); }
+  static std::string Name() { return "type name"; }
+};
+
 // Engine objects (and their subclasses) as userdata; nil, and a destroyed object, are none.
 template <class T>
   requires std::is_base_of_v<engine::Object, T>
@@ -348,6 +362,49 @@ struct Value<std::vector<T>> {
     lua_setfield(L, -2, "n");
   }
   static std::string Name() { return "array of " + Value<T>::Name(); }
+};
+
+// Host dictionaries: tables from key to value. A table handed to the host is read in ascending key
+// order, so the dictionary's order never depends on Lua's table iteration; two Lua keys that read
+// as the same host key (1 and 1.5 for an integer key) fail.
+template <class K, class V>
+struct Value<base::OrderedMap<K, V>> {
+  static bool Is(lua_State* L, int i) { return lua_istable(L, i); }
+  static base::OrderedMap<K, V> Get(lua_State* L, int i) {
+    int index = i < 0 ? lua_gettop(L) + i + 1 : i;
+    std::vector<std::pair<K, V>> pairs;
+    lua_pushnil(L);
+    while (lua_next(L, index) != 0) {
+      if (!Value<K>::Is(L, -2) || !Value<V>::Is(L, -1)) {
+        lua_pop(L, 2);
+        throw ArgumentError("dictionary entry is not " + Value<K>::Name() + " = " + Value<V>::Name());
+      }
+      try {
+        pairs.emplace_back(Value<K>::Get(L, -2), Value<V>::Get(L, -1));
+      } catch (...) {
+        lua_pop(L, 2);
+        throw;
+      }
+      lua_pop(L, 1);
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    base::OrderedMap<K, V> dictionary;
+    for (auto& [key, value] : pairs) {
+      if (!dictionary.TryEmplace(key, std::move(value)).second) {
+        throw ArgumentError("dictionary has two keys that read as the same " + Value<K>::Name());
+      }
+    }
+    return dictionary;
+  }
+  static void Push(lua_State* L, const base::OrderedMap<K, V>& v) {
+    lua_createtable(L, 0, static_cast<int>(v.size()));
+    for (const auto& [key, value] : v) {
+      Value<K>::Push(L, key);
+      Value<V>::Push(L, value);
+      lua_rawset(L, -3);
+    }
+  }
+  static std::string Name() { return "table of " + Value<K>::Name() + " to " + Value<V>::Name(); }
 };
 
 // A parameter of a published function: how it is checked, read and kept for the call.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ordered_map.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_function.h"
 #include "net/msg_handler.h"
@@ -16,6 +17,8 @@ namespace Vesk {
 namespace {
 
 using OldPrjAdapter::MsgHandler;
+// The receive throttle table as scripts read and write it: queue length threshold to messages per frame.
+using ThrottleTable = base::OrderedMap<int32_t, int32_t>;
 
 void RegisterNetworkManager(luabind::ClassRegistry& registry) {
   registry.Class<NetworkManager>("Vesk.NetworkManager")
@@ -53,7 +56,11 @@ void RegisterNetworkManager(luabind::ClassRegistry& registry) {
       .Property(
           "keys", [](NetworkManager& manager) { return manager.keys; },
           [](NetworkManager& manager, std::vector<int32_t> keys) { manager.keys = std::move(keys); })
-      .DeclareMember("m_recvCfgList");
+      .Property(
+          "m_recvCfgList", [](NetworkManager& manager) -> const ThrottleTable& { return manager.m_recvCfgList; },
+          [](NetworkManager& manager, ThrottleTable table) {
+            static_cast<ThrottleTable&>(manager.m_recvCfgList) = std::move(table);
+          });
 }
 
 void RegisterMsgHandler(luabind::ClassRegistry& registry) {

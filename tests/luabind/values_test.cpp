@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ordered_map.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/color.h"
@@ -51,6 +52,18 @@ class ValuesTest : public luabind_testing::LuaTest {
           for (int item : items) sum += item;
           return sum;
         })
+        .Function("Pairs",
+                  [](const base::OrderedMap<std::string, int>& dictionary) {
+                    std::string text;
+                    for (const auto& [key, value] : dictionary) text += key + "=" + std::to_string(value) + " ";
+                    return text;
+                  })
+        .Function("Squares",
+                  [](const base::OrderedMap<int, int>& dictionary) {
+                    base::OrderedMap<int, int> squares;
+                    for (const auto& [key, value] : dictionary) squares[key] = value * value;
+                    return squares;
+                  })
         .Function("Objects", [] { return listed; })
         .Function("Current", [] { return current; })
         .Function("Component", [] { return static_cast<engine::Component*>(current->AddComponent<Probe>()); })
@@ -111,6 +124,22 @@ TEST_F(ValuesTest, ArraysAreOneBasedTablesWithTheirLength) {
     assert(Test.Values.Sum({1, 2, 3, n = 2}) == 3, "1..n with n")
   )");
   EXPECT_NE(ErrorOf("Test.Values.Sum({1, nil, 3, n = 3})").find("array element 2 is not of type integer"), std::string::npos);
+}
+
+TEST_F(ValuesTest, DictionariesAreTablesFromKeyToValueReadInKeyOrder) {
+  EXPECT_EQ(Eval("Test.Values.Pairs({c = 3, a = 1, b = 2})"), "a=1 b=2 c=3 ");
+  EXPECT_EQ(Eval("Test.Values.Pairs({})"), "");
+  Run(R"(
+    local squares = Test.Values.Squares({[10] = 2, [-4] = 3})
+    assert(squares[10] == 4 and squares[-4] == 9 and squares.n == nil)
+  )");
+  const std::pair<const char*, const char*> bad[] = {
+      {"Test.Values.Pairs({a = 'x'})", "dictionary entry is not string = integer"},
+      {"Test.Values.Pairs({1})", "dictionary entry is not string = integer"},
+      {"Test.Values.Squares({[1] = 1, [1.5] = 2})", "two keys that read as the same integer"},
+      {"Test.Values.Squares({[1e300] = 1})", "out of integer range"},
+  };
+  for (const auto& [call, expected] : bad) EXPECT_NE(ErrorOf(call).find(expected), std::string::npos) << call;
 }
 
 TEST_F(ValuesTest, EachEngineObjectHasOneUserdata) {

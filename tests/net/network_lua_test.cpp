@@ -169,6 +169,33 @@ TEST_F(NetworkLuaTest, ThrottleBudgetAndFailingHandlersSeenFromTheScript) {
   EXPECT_EQ(Eval("#frames"), "8");
 }
 
+TEST_F(NetworkLuaTest, ScriptSetsTheThrottleTableThatSteersDelivery) {
+  Run(R"(
+    mgr.m_recvCfgList = {[100] = 5, [4] = 1}
+    mgr.keys = {4, 100}
+    frames = 0
+    mgr:setRecvHandler(function() frames = frames + 1 end)
+  )");
+  EXPECT_EQ(Eval("mgr.m_recvCfgList[4] .. ' ' .. mgr.m_recvCfgList[100]"), "1 5");
+  NetworkManager* manager = NetworkManager::Singleton();
+  EXPECT_EQ(manager->m_recvCfgList.size(), 2u);
+  EXPECT_EQ(manager->m_recvCfgList.begin()->first, 4) << "read in key order";
+  Run("ok, err = pcall(function() mgr.m_recvCfgList = {[4] = 'one'} end)");
+  EXPECT_NE(Eval("err").find("dictionary entry is not integer = integer"), std::string::npos);
+  EXPECT_EQ(manager->m_recvCfgList.size(), 2u) << "a refused table changes nothing";
+
+  GameTestServer peer;
+  ConnectFromLua(peer);
+  uint32_t id = Conn();
+  for (uint16_t i = 0; i < 3; ++i) peer.SendFrame(0, i, 0, Bytes{});
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (manager->QueuedFrames(id) < 3 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Step();
+  EXPECT_EQ(Eval("frames"), "1") << "3 queued is under key 4: 1 this frame";
+}
+
 TEST_F(NetworkLuaTest, ScriptReadsEveryFieldTypeOfAHandWrittenMessage) {
   Bytes body{0x01, 0x00, 0x00, 0x00, 0xfe, 0xfd, 0xfe, 0xff, 0xfe, 0xff, 0xfe, 0xff, 0xff, 0xff, 0xfe, 0xff,
              0xff, 0xff, 1,    0,    0,    0,    0,    0,    0x20, 0,    0,    0,    0x80, 0x3f, 0,    0,
