@@ -62,6 +62,7 @@ ParsedCommandLine HostCommandLine::Parse(int argc, const char* const* argv, std:
                                     ->check(NumberAtLeast(0, true));
   frames_option->excludes(seconds_option);
   run->add_flag("--fast", options.fast, "Run frames back to back on a clock advancing 1/F per frame");
+  run->add_flag("--strict", options.strict, "Exit with 1 when anything was logged at error level");
   run->add_option("--fps", options.fps, "Frames per second (default 40)")->check(NumberAtLeast(0, false));
   CLI::Option* max_delta_option =
       run->add_option("--max-delta", max_delta, "Cap each frame's delta at D seconds")

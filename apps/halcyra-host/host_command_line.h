@@ -17,6 +17,7 @@ struct RunOptions {
   std::optional<int64_t> frames;
   std::optional<double> seconds;  // of game time
   bool fast = false;
+  bool strict = false;  // fail the run when anything was logged at error level
   double fps = 40.0;
   std::optional<double> max_delta;
   std::optional<std::filesystem::path> persistent;

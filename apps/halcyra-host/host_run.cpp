@@ -32,7 +32,23 @@ engine::LogType LeastSevereShown(LogLevel level) {
 
 HostRun::HostRun(RunOptions options) : options_(std::move(options)) {}
 
+std::optional<std::string> HostRun::ContentProblem(const std::filesystem::path& content) {
+  const char* const required[] = {"Scenes/Boot.scene", "StreamingAssets/AssetBundle/AssetBundle"};
+  for (const char* relative : required) {
+    if (!std::filesystem::is_regular_file(content / relative)) {
+      return content.string() + " is not a content folder written by halcyra-bundle: it has no " + relative;
+    }
+  }
+  return std::nullopt;
+}
+
 int HostRun::Run(std::ostream& err) {
+  if (options_.content) {
+    if (std::optional<std::string> problem = ContentProblem(*options_.content)) {
+      err << "halcyra-host: " << *problem << '\n';
+      return kFailed;
+    }
+  }
   try {
     ApplyHostSettings(options_);
   } catch (const std::invalid_argument& problem) {
@@ -43,10 +59,20 @@ int HostRun::Run(std::ostream& err) {
     return kFailed;
   }
   engine::Console::Instance().AddSink(std::make_shared<engine::StderrSink>(LeastSevereShown(options_.log_level)));
+  engine::Console::Instance().AddSink(watch_);
   engine::Application::ClearQuitRequest();
   if (options_.content) BootContent(*options_.content);
-  StepFrames(err);
+  const bool started = StepFrames(err);
   ShutDown();
+  engine::Console::Instance().RemoveSink(watch_);
+  if (!started) {
+    err << "halcyra-host: the game failed to start (an error came out of running \"main\")\n";
+    return kFailed;
+  }
+  if (options_.strict && watch_->errorCount() > 0) {
+    err << "halcyra-host: " << watch_->errorCount() << " error-level message(s) were logged (--strict)\n";
+    return kFailed;
+  }
   return 0;
 }
 
@@ -57,7 +83,7 @@ bool HostRun::BudgetSpent(long long frames_run, double game_seconds) const {
   return false;
 }
 
-void HostRun::StepFrames(std::ostream& err) {
+bool HostRun::StepFrames(std::ostream& err) {
   bool debug = options_.log_level == LogLevel::Debug;
   if (debug) err << "halcyra-host: running " << (options_.fast ? "fast" : "in real time") << " at " << options_.fps
                  << " frames a second\n";
@@ -66,13 +92,16 @@ void HostRun::StepFrames(std::ostream& err) {
   engine::Time::UseRealClock(!options_.fast);
   long long frames_run = 0;
   double game_seconds = 0.0;
-  while (!BudgetSpent(frames_run, game_seconds) && !engine::Application::isQuitRequested()) {
+  bool started = true;
+  while (started && !BudgetSpent(frames_run, game_seconds) && !engine::Application::isQuitRequested()) {
     double delta = pacer.NextDelta();
     engine::Engine::Instance().Step(delta);
     ++frames_run;
     game_seconds += delta;
+    started = !watch_->TakeGameFailure();
   }
   if (debug) err << "halcyra-host: stopped after " << frames_run << " frames, " << game_seconds << " s of game time\n";
+  return started;
 }
 
 void HostRun::BootContent(const std::filesystem::path& content) {

@@ -38,6 +38,12 @@ HostResult RunHost(const std::vector<std::string>& arguments) {
   return result;
 }
 
+// The files the host checks for before it runs a content folder.
+void WriteLeastContent(const TempDir& dir, const std::string& content) {
+  dir.Write(content + "/Scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
+  dir.Write(content + "/StreamingAssets/AssetBundle/AssetBundle", "");
+}
+
 TEST(HostCommandLine, BadOptionsFailWithAClearMessage) {
   struct Case {
     std::vector<std::string> arguments;
@@ -102,6 +108,7 @@ TEST(HostRun, StepsAnEmptyEngineUntilTheBudgetIsSpent) {
 TEST(HostRun, ReadsTheContentFoldersSettingsAndMakesThePersistentFolder) {
   TempDir dir;
   dir.Write("content/host.json", R"({"screen": {"width": 800}})");
+  WriteLeastContent(dir, "content");
   HostResult result = RunHost({"run", (dir / "content").string(), "--fast", "--frames", "1", "--persistent",
                                (dir / "data/nested").string(), "--set", "screen.height=600"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
@@ -113,16 +120,40 @@ TEST(HostRun, BootsTheContentsFirstScene) {
   TempDir dir;
   dir.Write("content/Scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": [
     {"id": 1, "name": "Boot", "components": [{"type": "Demo.NotRegistered", "fields": {}}]}]})");
+  dir.Write("content/StreamingAssets/AssetBundle/AssetBundle", "");
   HostResult result = RunHost({"run", (dir / "content").string(), "--fast", "--frames", "2", "--persistent",
                                (dir / "data").string()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.err.find("no component class is registered as Demo.NotRegistered"), std::string::npos)
       << result.err;
+
+  HostResult strict = RunHost({"run", (dir / "content").string(), "--fast", "--frames", "2", "--persistent",
+                               (dir / "data").string(), "--strict"});
+  EXPECT_EQ(strict.exit_code, 1) << "--strict fails a run that logged an error";
+  EXPECT_NE(strict.err.find("error-level message(s) were logged (--strict)"), std::string::npos) << strict.err;
+}
+
+TEST(HostRun, AFolderWithoutTheBootSceneOrTheManifestIsRefused) {
+  struct Case {
+    const char* missing;
+  };
+  const Case cases[] = {{"Scenes/Boot.scene"}, {"StreamingAssets/AssetBundle/AssetBundle"}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteLeastContent(dir, "content");
+    std::filesystem::remove(dir / "content" / c.missing);
+    HostResult result = RunHost({"run", (dir / "content").string(), "--frames", "1"});
+    EXPECT_EQ(result.exit_code, 1) << c.missing;
+    EXPECT_NE(result.err.find(std::string("is not a content folder written by halcyra-bundle: it has no ") + c.missing),
+              std::string::npos)
+        << result.err;
+  }
 }
 
 TEST(HostRun, BadSettingsStopTheRunWithAClearMessage) {
   TempDir dir;
   dir.Write("content/host.json", "{bad");
+  WriteLeastContent(dir, "content");
   HostResult bad_file = RunHost({"run", (dir / "content").string(), "--frames", "1"});
   EXPECT_EQ(bad_file.exit_code, 1);
   EXPECT_NE(bad_file.err.find("bad host settings in"), std::string::npos) << bad_file.err;
