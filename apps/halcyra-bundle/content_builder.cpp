@@ -12,6 +12,7 @@
 #include "dependency_graph.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/scene/content_document.h"
+#include "foundation/streaming_assets_packer.h"
 #include "tool_error.h"
 
 namespace bundle_tool {
@@ -40,6 +41,8 @@ BuiltContent ContentBuilder::Build() {
   WriteManifestBundle();
   WriteFileInfoAndVersion();
   CopyStreamingFiles();
+  // The package folder's packed-file index, with no leading bytes and no path map.
+  Halcyra::StreamingAssetsPacker::Pack(out_ / kPackageFolder, {});
   CopyScenes();
   CopyHostJson();
   return built_;
