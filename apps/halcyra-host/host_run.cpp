@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "client/game_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
@@ -114,6 +115,8 @@ void HostRun::BootContent(const std::filesystem::path& content) {
 void HostRun::ShutDown() {
   engine::Engine::Instance().ApplicationQuit();
   engine::PlayerPrefs::Save();
+  // The game manager's teardown closes the Lua state and lets networking go.
+  if (Vesk::GameManager* game = Vesk::GameManager::Singleton()) engine::Object::DestroyImmediate(game->gameObject());
 }
 
 }  // namespace halcyra_host
