@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -53,6 +54,15 @@ class HttpLuaTest : public engine_testing::EngineTest {
     while (Eval(condition) != "true") {
       if (std::chrono::steady_clock::now() > deadline) return false;
       Step(frameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Waits in real time, without frames, until the condition holds (the bound only stops a broken test).
+  static bool WaitUntil(const std::function<bool()>& condition) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;

@@ -166,8 +166,10 @@ TEST_F(WWWToolLuaTest, TransferEndsWithoutCallbacksWhenTheSchedulerGoes) {
   server.Route("/stalled", stalled);
   SetGlobal("url", server.Url("/stalled"));
   Run("download(url, nil)");
+  ASSERT_TRUE(WaitUntil([&] { return server.RequestCount() == 1; }));
   StepFrames(3);
   engine::Object::DestroyImmediate(Halcyra::Scheduler::instance()->gameObject());
+  ASSERT_TRUE(WaitUntil([&] { return server.StalledConnectionsClosed() == 1; }));
   StepFrames(3);
   EXPECT_EQ(Seen(), "");
   EXPECT_THROW(Run("download(url, nil)"), std::exception);

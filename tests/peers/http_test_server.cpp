@@ -109,6 +109,7 @@ struct HttpTestServer::Impl {
   mutable std::mutex mutex;
   std::map<std::string, HttpRoute> routes;
   std::vector<RecordedRequest> requests;
+  size_t stalled_closed = 0;
 
   void Accept();
   HttpRoute RouteFor(const std::string& path) const {
@@ -253,7 +254,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void WaitForPeerToClose() {
     auto self = this->shared_from_this();
     socket_.async_read_some(asio::buffer(drain_), [self](std::error_code error, size_t) {
-      if (!error) self->WaitForPeerToClose();
+      if (!error) {
+        self->WaitForPeerToClose();
+        return;
+      }
+      std::lock_guard lock(self->server_.mutex);
+      ++self->server_.stalled_closed;
     });
   }
 
@@ -320,6 +326,11 @@ void HttpTestServer::Route(const std::string& path, HttpRoute route) {
 std::vector<RecordedRequest> HttpTestServer::Requests() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->requests;
+}
+
+size_t HttpTestServer::StalledConnectionsClosed() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->stalled_closed;
 }
 
 size_t HttpTestServer::RequestCount() const {

@@ -63,6 +63,8 @@ class HttpTestServer {
 
   std::vector<RecordedRequest> Requests() const;
   size_t RequestCount() const;
+  // Stalled answers whose client has closed the connection (given up or aborted).
+  size_t StalledConnectionsClosed() const;
 
   struct Impl;
 
