@@ -18,8 +18,10 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/camera.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -34,6 +36,7 @@
 #include "net/network_manager.h"
 #include "support/built_content.h"
 #include "support/temp_dir.h"
+#include "world/scene_touch_delegate.h"
 
 namespace {
 
@@ -205,6 +208,23 @@ TEST_F(GameManagerTest, StopAndRestartGoOnWithoutTheirLuaFunctions) {
   engine::Engine::Instance().Step(0.02);
   EXPECT_FALSE(GameManager::IsExisted());
   EXPECT_NE(engine::FindGameObject("BootMarker"), nullptr);
+}
+
+TEST_F(GameManagerTest, GivesSceneTouchItsFrame) {
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->set_tag("MainCamera");
+  camera->transform()->set_position({3.0f, 10.0f, 5.0f});
+  camera->transform()->set_eulerAngles({90.0f, 0.0f, 0.0f});
+  camera->AddComponent<engine::Camera>();
+  SceneTouchDelegate::Singleton().SetTouchHandlers(nullptr, [](const engine::Vector3&) { Records().push_back("down"); },
+                                                   nullptr);
+  StartGame();
+  engine::Input::SetMousePosition({960.0f, 540.0f, 0.0f});
+  engine::Input::PressMouseButton(0);
+  engine::Engine::Instance().Step(0.02);
+  SceneTouchDelegate::Singleton().SetTouchHandlers(nullptr, nullptr, nullptr);
+  engine::Input::Reset();
+  EXPECT_EQ(Records(), (std::vector<std::string>{"main", "down"}));
 }
 
 TEST_F(GameManagerTest, AGameManagerAfterBootKeepsTheStoredInterfaceSetting) {
