@@ -28,7 +28,9 @@ class BenchEffect : public engine::Behaviour {
 }  // namespace
 
 ENGINE_DEFINE_TYPE(BenchEffect, "Bench.Effect", [](engine::TypeBuilder<BenchEffect>& type) {
-  type.Field("count", &BenchEffect::count).Field("label", &BenchEffect::label).Field("offset", &BenchEffect::offset);
+  type.Field("count", &BenchEffect::count)
+      .Field("label", &BenchEffect::label)
+      .Field("offset", &BenchEffect::offset);
 })
 
 namespace {

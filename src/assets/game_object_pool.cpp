@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "assets/pool_strategy_component.h"
@@ -10,11 +11,12 @@
 #include "engine/core/console.h"
 #include "engine/scene/instantiate.h"
 
-ENGINE_DEFINE_TYPE(Vesk::GameObjectPool, "Vesk.GameObjectPool", [](engine::TypeBuilder<Vesk::GameObjectPool>& type) {
-  type.Field("m_AlwaysInPool", &Vesk::GameObjectPool::m_AlwaysInPool);
-  type.Field("defaultPoolStrategy", &Vesk::GameObjectPool::defaultPoolStrategy);
-  type.Field("m_TrashRecycleInterval", &Vesk::GameObjectPool::m_TrashRecycleInterval);
-})
+ENGINE_DEFINE_TYPE(Vesk::GameObjectPool, "Vesk.GameObjectPool",
+                   [](engine::TypeBuilder<Vesk::GameObjectPool>& type) {
+                     type.Field("m_AlwaysInPool", &Vesk::GameObjectPool::m_AlwaysInPool);
+                     type.Field("defaultPoolStrategy", &Vesk::GameObjectPool::defaultPoolStrategy);
+                     type.Field("m_TrashRecycleInterval", &Vesk::GameObjectPool::m_TrashRecycleInterval);
+                   })
 
 namespace Vesk {
 
@@ -305,7 +307,8 @@ void GameObjectPool::Update() {
   if (!tornDown) PollWaiters(waitCreatePool);
 }
 
-std::shared_ptr<GameObjectPool::Pool> GameObjectPool::createPool(const Halcyra::AssetID& path, bool freeLoad) {
+std::shared_ptr<GameObjectPool::Pool> GameObjectPool::createPool(const Halcyra::AssetID& path,
+                                                                 bool freeLoad) {
   auto pool = std::make_shared<Pool>(path, m_LookUp, this);
   std::weak_ptr<Pool> loading = pool;
   auto* resources = ResourceManager::Singleton();
@@ -420,6 +423,7 @@ engine::GameObject* GameObjectPool::Get(engine::GameObject* obj, engine::Transfo
 }
 
 void GameObjectPool::Get(const Halcyra::AssetID& path, GetObjCallback callBack, bool freeLoad) {
+  if (!callBack) throw std::invalid_argument("GameObjectPool::Get needs a callback for " + path.ToString());
   if (auto pool = getPool(path)) {
     pool->set_RefCount(pool->RefCount() + 1);
     if (pool->Loading()) {
@@ -450,7 +454,8 @@ void GameObjectPool::Release(engine::GameObject* obj) {
     return;
   }
   if (pool->IsIdle(obj)) {
-    engine::Debug::LogWarning("GameObjectPool:Release ignored!obj is already idle in its pool!obj=" + obj->name());
+    engine::Debug::LogWarning("GameObjectPool:Release ignored!obj is already idle in its pool!obj=" +
+                              obj->name());
     return;
   }
   obj->SetActive(false);

@@ -34,7 +34,9 @@ class GameObjectPool : public MonoSingleton<GameObjectPool> {
    public:
     PoolStrategy() = default;
     PoolStrategy(int32_t cacheReleaseTime, int32_t cacheMinCount, int32_t poolReleaseTime)
-        : cacheReleaseTime_(cacheReleaseTime), cacheMinCount_(cacheMinCount), poolReleaseTime_(poolReleaseTime) {}
+        : cacheReleaseTime_(cacheReleaseTime),
+          cacheMinCount_(cacheMinCount),
+          poolReleaseTime_(poolReleaseTime) {}
 
     // Seconds between two trims.
     int32_t CacheReleaseTime() const { return cacheReleaseTime_; }
@@ -168,7 +170,8 @@ class GameObjectPool : public MonoSingleton<GameObjectPool> {
   // An instance now, under parent or the resident object manager; none without a ready pool.
   engine::GameObject* Get(const Halcyra::AssetID& path, engine::Transform* parent);
   engine::GameObject* Get(engine::GameObject* obj, engine::Transform* parent);
-  // A one-shot take that makes and loads the pool when needed; callBack is required.
+  // A one-shot take that makes and loads the pool when needed; throws std::invalid_argument without
+  // a callBack.
   void Get(const Halcyra::AssetID& path, GetObjCallback callBack, bool freeLoad);
   // Gives an instance back; one no pool knows is destroyed.
   void Release(engine::GameObject* obj);

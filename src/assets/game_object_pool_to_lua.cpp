@@ -19,14 +19,17 @@ using Halcyra::AssetID;
 using PoolStrategy = GameObjectPool::PoolStrategy;
 
 AssetID FromPath(const std::string& path) { return ResourceManager::pathToAssetID(path); }
-AssetID FromNames(const std::string& bundleName, const std::string& assetName) { return AssetID(bundleName, assetName); }
+AssetID FromNames(const std::string& bundleName, const std::string& assetName) {
+  return AssetID(bundleName, assetName);
+}
 
 const AssetID& Require(const GameObjectPoolToLua::AssetIDPtr& assId) {
   if (!assId) throw luabind::ArgumentError("GameObjectPoolToLua needs an AssetID, got nil");
   return *assId;
 }
 const PoolStrategy& Require(const GameObjectPoolToLua::StrategyPtr& strategy) {
-  if (!strategy) throw luabind::ArgumentError("GameObjectPoolToLua needs a GameObjectPool.PoolStrategy, got nil");
+  if (!strategy)
+    throw luabind::ArgumentError("GameObjectPoolToLua needs a GameObjectPool.PoolStrategy, got nil");
   return *strategy;
 }
 const luabind::LuaFunction& RequireFunction(const luabind::LuaFunction& func) {
@@ -62,7 +65,9 @@ void Unregister(const AssetID& id) {
 void SetStrategy(const AssetID& id, const PoolStrategy& strategy) {
   if (auto* pool = GameObjectPool::Singleton()) pool->SetPoolStrategy(id, strategy);
 }
-engine::Transform* Parent(int32_t parentHandle) { return LuaObjectPool::singleton().GetTransform(parentHandle); }
+engine::Transform* Parent(int32_t parentHandle) {
+  return LuaObjectPool::singleton().GetTransform(parentHandle);
+}
 int32_t Take(const AssetID& id, engine::Transform* parent) {
   auto* pool = GameObjectPool::Singleton();
   return pool ? NewHandle(pool->Get(id, parent)) : 0;
@@ -85,7 +90,8 @@ void GameObjectPoolToLua::LoadResident() {
 void GameObjectPoolToLua::RegisterPoolByPath(const std::string& path, const luabind::LuaFunction& func) {
   Register(FromPath(path), func);
 }
-void GameObjectPoolToLua::RegisterPoolByAssetBundleName(const std::string& bundleName, const std::string& assetName,
+void GameObjectPoolToLua::RegisterPoolByAssetBundleName(const std::string& bundleName,
+                                                        const std::string& assetName,
                                                         const luabind::LuaFunction& func) {
   Register(FromNames(bundleName, assetName), func);
 }
@@ -129,7 +135,8 @@ void GameObjectPoolToLua::SetPoolStrategyByGameObject(int32_t objHandle, const S
 }
 
 int32_t GameObjectPoolToLua::GetByPath(const std::string& path) { return Take(FromPath(path), nullptr); }
-int32_t GameObjectPoolToLua::GetByAssetBundleName(const std::string& bundleName, const std::string& assetName) {
+int32_t GameObjectPoolToLua::GetByAssetBundleName(const std::string& bundleName,
+                                                  const std::string& assetName) {
   return Take(FromNames(bundleName, assetName), nullptr);
 }
 int32_t GameObjectPoolToLua::GetByAssetId(const AssetIDPtr& assId) { return Take(Require(assId), nullptr); }
@@ -138,7 +145,8 @@ int32_t GameObjectPoolToLua::GetByPathWithParent(const std::string& path, int32_
   return Take(FromPath(path), Parent(parentHandle));
 }
 int32_t GameObjectPoolToLua::GetByAssetBundleNameWithParent(const std::string& bundleName,
-                                                            const std::string& assetName, int32_t parentHandle) {
+                                                            const std::string& assetName,
+                                                            int32_t parentHandle) {
   return Take(FromNames(bundleName, assetName), Parent(parentHandle));
 }
 int32_t GameObjectPoolToLua::GetByAssetIdWithParent(const AssetIDPtr& assId, int32_t parentHandle) {
@@ -151,7 +159,8 @@ int32_t GameObjectPoolToLua::GetByGameObjectWithParent(int32_t objHandle, int32_
 void GameObjectPoolToLua::GetByPathSmart(const std::string& path, const luabind::LuaFunction& func) {
   TakeSmart(FromPath(path), RequireFunction(func));
 }
-void GameObjectPoolToLua::GetByAssetBundleNameSmart(const std::string& bundleName, const std::string& assetName,
+void GameObjectPoolToLua::GetByAssetBundleNameSmart(const std::string& bundleName,
+                                                    const std::string& assetName,
                                                     const luabind::LuaFunction& func) {
   TakeSmart(FromNames(bundleName, assetName), RequireFunction(func));
 }
@@ -194,23 +203,26 @@ void RegisterGameObjectPool(luabind::ClassRegistry& registry) {
                 pool.SetPoolStrategy(obj, Require(strategy));
               })
       .Method("RegisterPool",
-              [](GameObjectPool& pool, const AssetIDPtr& id, bool freeLoad, const luabind::LuaFunction& callBack) {
+              [](GameObjectPool& pool, const AssetIDPtr& id, bool freeLoad,
+                 const luabind::LuaFunction& callBack) {
                 pool.RegisterPool(Require(id), freeLoad, ToCreateCallback(callBack));
               })
       .Method("RegisterPool", [](GameObjectPool& pool, engine::GameObject* obj) { pool.RegisterPool(obj); })
-      .Method("Get",
-              [](GameObjectPool& pool, const AssetIDPtr& id, engine::Transform* parent) {
-                return pool.Get(Require(id), parent);
-              })
+      .Method("Get", [](GameObjectPool& pool, const AssetIDPtr& id,
+                        engine::Transform* parent) { return pool.Get(Require(id), parent); })
       .Method("Get", [](GameObjectPool& pool, engine::GameObject* obj,
                         engine::Transform* parent) { return pool.Get(obj, parent); })
       .Method("Get",
-              [](GameObjectPool& pool, const AssetIDPtr& id, const luabind::LuaFunction& callBack, bool freeLoad) {
+              [](GameObjectPool& pool, const AssetIDPtr& id, const luabind::LuaFunction& callBack,
+                 bool freeLoad) {
                 const luabind::LuaFunction& func = RequireFunction(callBack);
-                pool.Get(Require(id), [func](engine::GameObject* obj) { func.Call(obj); }, freeLoad);
+                pool.Get(
+                    Require(id), [func](engine::GameObject* obj) { func.Call(obj); }, freeLoad);
               })
-      .Method("UnregisterPool", [](GameObjectPool& pool, const AssetIDPtr& id) { pool.UnregisterPool(Require(id)); })
-      .Method("UnregisterPool", [](GameObjectPool& pool, engine::GameObject* obj) { pool.UnregisterPool(obj); })
+      .Method("UnregisterPool",
+              [](GameObjectPool& pool, const AssetIDPtr& id) { pool.UnregisterPool(Require(id)); })
+      .Method("UnregisterPool",
+              [](GameObjectPool& pool, engine::GameObject* obj) { pool.UnregisterPool(obj); })
       .Method("Release", &GameObjectPool::Release);
 }
 

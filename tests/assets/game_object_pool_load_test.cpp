@@ -105,7 +105,8 @@ class GameObjectPoolLoadTest : public ::testing::Test {
   // Waits until a load of the asset queued now has been delivered, so every earlier one was too.
   bool LoadsDone(const AssetID& id) {
     bool delivered = false;
-    resources->LoadObject(id, [&](const std::shared_ptr<engine::Object>&) { delivered = true; }, true);
+    resources->LoadObject(
+        id, [&](const std::shared_ptr<engine::Object>&) { delivered = true; }, true);
     return FramesUntil([&] { return delivered; });
   }
 
@@ -172,7 +173,8 @@ TEST_F(GameObjectPoolLoadTest, AFailedTemplateReportsItsErrorGivesNoneAndLoadsAg
     EXPECT_EQ(late.error, c.error);
     EXPECT_EQ(pool->Get(c.id, nullptr), nullptr);
     int takes = 0;
-    pool->Get(c.id, [&](engine::GameObject* obj) { takes += obj == nullptr ? 1 : 100; }, true);
+    pool->Get(
+        c.id, [&](engine::GameObject* obj) { takes += obj == nullptr ? 1 : 100; }, true);
     EXPECT_EQ(takes, 1);
 
     auto failed = pool->getPool(c.id);
@@ -190,10 +192,13 @@ TEST_F(GameObjectPoolLoadTest, AFailedTemplateReportsItsErrorGivesNoneAndLoadsAg
 TEST_F(GameObjectPoolLoadTest, AnAsynchronousTakeHoldsAReferenceWhileLoadingThenThePoolFollowsItsStrategy) {
   engine::Ref<engine::GameObject> taken;
   int calls = 0;
-  pool->Get(kHit, [&](engine::GameObject* obj) {
-    ++calls;
-    taken = obj;
-  }, true);
+  pool->Get(
+      kHit,
+      [&](engine::GameObject* obj) {
+        ++calls;
+        taken = obj;
+      },
+      true);
   ASSERT_NE(pool->getPool(kHit), nullptr);
   EXPECT_EQ(pool->getPool(kHit)->RefCount(), 1);
   ASSERT_TRUE(FramesUntil([&] { return calls == 1; }));
@@ -212,10 +217,13 @@ TEST_F(GameObjectPoolLoadTest, APoolDestroyedWhileLoadingOnlyCompletesItsWaiters
   int takes = 0;
   engine::GameObject* delivered = nullptr;
   pool->RegisterPool(kHit, true, Record(registration));
-  pool->Get(kHit, [&](engine::GameObject* obj) {
-    ++takes;
-    delivered = obj;
-  }, true);
+  pool->Get(
+      kHit,
+      [&](engine::GameObject* obj) {
+        ++takes;
+        delivered = obj;
+      },
+      true);
   auto dropped = pool->getPool(kHit);
   pool->UnregisterPool(kHit);
   pool->UnregisterPool(kHit);
@@ -243,7 +251,8 @@ TEST_F(GameObjectPoolLoadTest, WaitersOfADestroyedComponentAreNeverCalled) {
   Registration registration;
   int takes = 0;
   pool->RegisterPool(kHit, true, Record(registration));
-  pool->Get(kKept, [&](engine::GameObject*) { ++takes; }, true);
+  pool->Get(
+      kKept, [&](engine::GameObject*) { ++takes; }, true);
   engine::Object::DestroyImmediate(pool->gameObject());
   ASSERT_TRUE(LoadsDone(kHit));
   ASSERT_TRUE(LoadsDone(kKept));

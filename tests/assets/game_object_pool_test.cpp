@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ TEST_F(GameObjectPoolTest, KeysWithoutAPoolGiveNoneAndUnknownObjectsGivenBackAre
   EXPECT_EQ(pool->Get(bullet, nullptr), nullptr);
   EXPECT_EQ(pool->Get(Halcyra::AssetID("fx", "never"), nullptr), nullptr);
   EXPECT_EQ(pool->getPool(Halcyra::AssetID("fx", "never")), nullptr) << "a take never makes a pool";
+  EXPECT_THROW(pool->Get(Halcyra::AssetID("fx", "never"), nullptr, true), std::invalid_argument);
+  EXPECT_EQ(pool->getPool(Halcyra::AssetID("fx", "never")), nullptr) << "a take without callback is refused";
   pool->UnregisterPool(bullet);
   pool->SetPoolStrategy(bullet, Strategy(1, 1, 1));
   pool->Release(nullptr);
@@ -121,7 +124,8 @@ TEST_F(GameObjectPoolTest, IdleInstancesAreLimitedOrTrimmedAsTheStrategySays) {
       {Strategy(10, -1, 30), {5, 5, 5, 5, 5}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.strategy.CacheReleaseTime()) + "," + std::to_string(c.strategy.CacheMinCount()));
+    SCOPED_TRACE(std::to_string(c.strategy.CacheReleaseTime()) + "," +
+                 std::to_string(c.strategy.CacheMinCount()));
     Refs instances;
     auto bullets = FiveIdle(c.strategy, instances);
     for (size_t i = 0; i < c.idleEveryTenSeconds.size(); ++i) {
@@ -188,7 +192,8 @@ TEST_F(GameObjectPoolTest, ARegistrationDuringTheReleaseDelayKeepsThePoolAndItsI
   EXPECT_EQ(Alive(instances), 5);
 }
 
-TEST_F(GameObjectPoolTest, TheLastUnregistrationOfATemplateMovesItOutAndDropsThePoolItsIdleAndInUseInstances) {
+TEST_F(GameObjectPoolTest,
+       TheLastUnregistrationOfATemplateMovesItOutAndDropsThePoolItsIdleAndInUseInstances) {
   pool->RegisterPool(bullet);
   pool->RegisterPool(bullet);
   Refs instances = Take(2);

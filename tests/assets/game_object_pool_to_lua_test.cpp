@@ -222,8 +222,8 @@ TEST_F(GameObjectPoolToLuaTest, ObjectTemplatesTakeStrategiesFromLuaAndNilIsRefu
   Run("Pool.UnregisterPoolByGameObject(bullet)");
   EXPECT_EQ(bullets->RefCount(), 0);
 
-  for (const char* refused : {"Pool.SetPoolStrategyByPath('Fx/Hit.prefab', nil)",
-                              "Pool.GetByPathSmart('Fx/Hit.prefab', nil)"}) {
+  for (const char* refused :
+       {"Pool.SetPoolStrategyByPath('Fx/Hit.prefab', nil)", "Pool.GetByPathSmart('Fx/Hit.prefab', nil)"}) {
     SCOPED_TRACE(refused);
     EXPECT_THROW(Run(refused), luabind::LuaError);
   }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/transform.h"
 #include "engine/core/engine_fixture.h"
+#include "engine/core/transform.h"
 
 namespace {
 
