@@ -231,4 +231,43 @@ TEST_F(GameObjectPoolToLuaTest, ObjectTemplatesTakeStrategiesFromLuaAndNilIsRefu
   EXPECT_EQ(Eval("Vesk.GameObjectPool.Singleton ~= nil"), "true");
 }
 
+TEST_F(GameObjectPoolToLuaTest, AssetIdFormsOfTheFacadeAndThePoolClassTakeAssetIdValues) {
+  const int32_t parent = LuaObjectPool::singleton().NewGameObject(engine::GameObject::Create("Parent"), 0);
+  Run("parent = " + std::to_string(parent) + R"(
+    id = Halcyra.AssetID.New('fx/hit.prefab', 'Hit')
+    Pool.RegisterPoolByAssetId(id, function(err) registered = {err = err} end)
+  )");
+  ASSERT_TRUE(FramesUntil([&] { return Eval("registered ~= nil") == "true"; }));
+  EXPECT_EQ(Eval("registered.err"), "nil");
+  auto hits = pool->getPool(Halcyra::AssetID("fx/hit.prefab", "Hit"));
+  ASSERT_NE(hits, nullptr);
+
+  Run(R"(
+    Pool.SetPoolStrategyByAssetId(id, Vesk.GameObjectPool.PoolStrategy.New(0, 5, -1))
+    a = Pool.GetByAssetId(id)
+    b = Pool.GetByAssetIdWithParent(id, parent)
+    Pool.GetByAssetIdSmart(id, function(h) smart = h end)
+  )");
+  EXPECT_EQ(hits->Strategy()->CacheMinCount(), 5);
+  ASSERT_NE(Object("b"), nullptr);
+  EXPECT_EQ(Object("b")->transform()->parent(), LuaObjectPool::singleton().GetTransform(parent));
+  EXPECT_NE(Int("a"), 0);
+  EXPECT_NE(Int("smart"), 0) << "a ready pool calls back inside the call";
+  Run("Pool.UnregisterPoolByAssetId(id)");
+  EXPECT_EQ(hits->RefCount(), 0);
+
+  Run(R"(
+    P = Vesk.GameObjectPool.Singleton
+    P:RegisterPool(id, true, function(err) again = tostring(err) end)
+    obj = P:Get(id, nil)
+    P:Release(obj)
+    P:Get(id, function(o) got = o end, true)
+    P:UnregisterPool(id)
+  )");
+  EXPECT_EQ(Eval("again"), "nil");
+  EXPECT_EQ(Eval("rawequal(got, obj)"), "true") << "the idle instance handed to the callback";
+  EXPECT_EQ(hits->RefCount(), 0);
+  EXPECT_THROW(Run("Pool.GetByAssetId(nil)"), luabind::LuaError);
+}
+
 }  // namespace
