@@ -37,8 +37,9 @@ class DemoContent {
   DemoContent() {
     std::filesystem::remove_all(dir_);
     const std::filesystem::path out = dir_ / "out";
-    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" HALCYRA_SOURCE_DIR "/content/demo' '" +
-                                out.string() + "' >/dev/null";
+    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) +
+                                " build '" HALCYRA_SOURCE_DIR "/content/demo' '" + out.string() +
+                                "' >/dev/null";
     if (std::system(command.c_str()) != 0) std::abort();
     base::HostConfig::Current().Set("application.streamingAssetsPath", (out / "StreamingAssets").string());
     base::HostConfig::Current().Set("application.persistentDataPath", (dir_ / "data").string());

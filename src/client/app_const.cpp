@@ -6,7 +6,8 @@
 namespace Vesk {
 
 std::string AppConst::WebUrl() {
-  return "http://" + base::HostConfig::Current().GetString("client.updateTestHost", "localhost") + "/UpdateTest/";
+  return "http://" + base::HostConfig::Current().GetString("client.updateTestHost", "localhost") +
+         "/UpdateTest/";
 }
 
 void AppConst::Register(luabind::ClassRegistry& registry) {
@@ -27,7 +28,8 @@ void AppConst::Register(luabind::ClassRegistry& registry) {
       .StaticProperty(
           "SocketPort", [] { return SocketPort; }, [](int32_t value) { SocketPort = value; })
       .StaticProperty(
-          "SocketAddress", [] { return SocketAddress; }, [](std::string value) { SocketAddress = std::move(value); });
+          "SocketAddress", [] { return SocketAddress; },
+          [](std::string value) { SocketAddress = std::move(value); });
 }
 
 namespace {

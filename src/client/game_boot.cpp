@@ -43,8 +43,8 @@ void GameBoot::ShowLogo() {
   engine::GameObject* holder = engine::FindGameObject(kLogoObjectPath);
   widgets::UITexture* widget = holder ? holder->GetComponent<widgets::UITexture>() : nullptr;
   if (!widget) {
-    engine::Debug::LogError(std::string("GameBoot: the boot scene has no texture widget at ") + kLogoObjectPath +
-                                ", booting without the logo",
+    engine::Debug::LogError(std::string("GameBoot: the boot scene has no texture widget at ") +
+                                kLogoObjectPath + ", booting without the logo",
                             this);
     return;
   }
@@ -53,8 +53,8 @@ void GameBoot::ShowLogo() {
   std::optional<std::vector<uint8_t>> bytes = Halcyra::StreamingAssets::ReadAllBytes(kLogoAsset);
   if (!bytes) return;
   if (!texture->LoadImage(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
-    engine::Debug::LogError(std::string("GameBoot: ") + kLogoAsset + " is not a PNG image, booting without the logo",
-                            this);
+    engine::Debug::LogError(
+        std::string("GameBoot: ") + kLogoAsset + " is not a PNG image, booting without the logo", this);
     return;
   }
   widget->set_mainTexture(std::move(texture));
@@ -79,7 +79,8 @@ engine::Coroutine GameBoot::bootGame() {
   std::shared_ptr<Halcyra::WaitLoadLevel> level =
       Halcyra::AssetManager::LoadLevel(bundle, scene, engine::LoadSceneMode::Single, true);
   co_yield level;
-  if (level->Error() && !level->Error()->empty()) engine::Debug::LogError("Load Game Level Error!=>" + *level->Error());
+  if (level->Error() && !level->Error()->empty())
+    engine::Debug::LogError("Load Game Level Error!=>" + *level->Error());
 }
 
 }  // namespace Vesk

@@ -15,7 +15,9 @@ namespace Vesk {
 
 namespace {
 
-void DescribeGameManager(engine::TypeBuilder<GameManager>& type) { type.Field("managers", &GameManager::managers); }
+void DescribeGameManager(engine::TypeBuilder<GameManager>& type) {
+  type.Field("managers", &GameManager::managers);
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void GameManager::Init() {
 void GameManager::OnResourceInited() {
   LuaManager* lua = LuaManager::Singleton();
   if (!lua) {
-    engine::Debug::LogError("GameManager::OnResourceInited error!there is no LuaManager in the game scene", this);
+    engine::Debug::LogError("GameManager::OnResourceInited error!there is no LuaManager in the game scene",
+                            this);
     return;
   }
   lua->InitStart();

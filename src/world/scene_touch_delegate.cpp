@@ -19,7 +19,8 @@ SceneTouchDelegate& SceneTouchDelegate::Singleton() {
   return instance;
 }
 
-void SceneTouchDelegate::SetTouchHandlers(TouchHandler touchUp, TouchHandler touchDown, TouchHandler touchMove) {
+void SceneTouchDelegate::SetTouchHandlers(TouchHandler touchUp, TouchHandler touchDown,
+                                          TouchHandler touchMove) {
   m_TouchUp = std::move(touchUp);
   m_TouchDown = std::move(touchDown);
   m_TouchMove = std::move(touchMove);

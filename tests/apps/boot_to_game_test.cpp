@@ -48,22 +48,22 @@ struct HostRun {
 
 // Builds the game with the given boot scene and main script and runs it for at most 400 frames.
 HostRun BuildAndRun(const TempDir& dir, const std::string& sceneName, const std::string& main,
-                const std::string& extra = "") {
+                    const std::string& extra = "") {
   dir.Write("src/scenes/Boot.scene", BootScene(sceneName));
   dir.Write("src/bundles/Scenes/Game/Game.scene", kGameScene);
   dir.Write("src/bundles/Lua/main.lua.bytes", main);
   HostRun run;
   std::string built;
-  if (testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (dir / "src").string() + "' '" +
-                                      (dir / "out").string() + "'",
+  if (testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (dir / "src").string() +
+                                      "' '" + (dir / "out").string() + "'",
                                   built) != 0) {
     ADD_FAILURE() << built;
     return run;
   }
-  run.exitCode = testing_support::RunCommand(std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "out").string() +
-                                                 "' --fast --frames 400 --persistent '" +
-                                                 (dir / "data").string() + "' " + extra + " </dev/null",
-                                             run.console);
+  run.exitCode = testing_support::RunCommand(
+      std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "out").string() +
+          "' --fast --frames 400 --persistent '" + (dir / "data").string() + "' " + extra + " </dev/null",
+      run.console);
   return run;
 }
 
@@ -110,15 +110,16 @@ TEST(BootToGame, ALuaErrorOutOfMainEndsTheRunWithOne) {
 TEST(BootToGame, TheDemoGamePlaysToItsEnd) {
   TempDir dir;
   std::string console;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" HALCYRA_SOURCE_DIR
-                                        "/content/demo' '" + (dir / "out").string() + "'",
+  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) +
+                                            " build '" HALCYRA_SOURCE_DIR "/content/demo' '" +
+                                            (dir / "out").string() + "'",
                                         console),
             0)
       << console;
-  int exitCode = testing_support::RunCommand(std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "out").string() +
-                                                 "' --fast --strict --seconds 60 --persistent '" +
-                                                 (dir / "data").string() + "' </dev/null",
-                                             console);
+  int exitCode = testing_support::RunCommand(
+      std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "out").string() +
+          "' --fast --strict --seconds 60 --persistent '" + (dir / "data").string() + "' </dev/null",
+      console);
   EXPECT_EQ(exitCode, 0) << console;
   for (const char* line : {"demo: main is running", "demo: loaded    Hero(Body(Head) Sword)",
                            "demo: hero walked to    (3, 0, 6)", "demo: took    Coin 1    Coin 2    Coin 3",

@@ -159,8 +159,8 @@ TEST_F(GameBootTest, AnUnknownGameSceneLogsOnceAndTheBootSceneStays) {
 TEST_F(GameBootTest, ABootSceneWithoutTheLogoWidgetBootsOnWithAnError) {
   MakeBootScene("Game", true, false);
   EXPECT_EQ(capture->messages(engine::LogType::Error),
-            (std::vector<std::string>{
-                "GameBoot: the boot scene has no texture widget at UI Root/Camera/Texture, booting without the logo"}));
+            (std::vector<std::string>{"GameBoot: the boot scene has no texture widget at UI "
+                                      "Root/Camera/Texture, booting without the logo"}));
   capture->Clear();
   EXPECT_TRUE(RunUntilGameSceneOrError());
 }

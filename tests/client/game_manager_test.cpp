@@ -52,7 +52,8 @@ class TeardownProbe : public engine::Behaviour {
  protected:
   void OnDestroy() override {
     Vesk::LuaManager* lua = Vesk::LuaManager::Singleton();
-    Records().push_back(gameObject()->name() + " destroyed, lua " + (lua && lua->isOpen() ? "open" : "closed"));
+    Records().push_back(gameObject()->name() + " destroyed, lua " +
+                        (lua && lua->isOpen() ? "open" : "closed"));
   }
 };
 
@@ -164,16 +165,18 @@ TEST_F(GameManagerTest, RestartClosesLuaBeforeTheManagerObjectsThenBootLoads) {
   second->AddComponent<TeardownProbe>();
   // Manager objects survive scene loads, as singletons do.
   for (engine::GameObject* manager : {first, gone, second}) engine::Object::DontDestroyOnLoad(manager);
-  GameManager* game = StartGame({engine::Ref<engine::GameObject>(first), engine::Ref<engine::GameObject>(gone),
-                                 engine::Ref<engine::GameObject>(second)});
+  GameManager* game =
+      StartGame({engine::Ref<engine::GameObject>(first), engine::Ref<engine::GameObject>(gone),
+                 engine::Ref<engine::GameObject>(second)});
   engine::Object::DestroyImmediate(gone);
 
   Run("Vesk.GameManager.Singleton:Restart()");
   EXPECT_EQ(GameManager::Singleton(), game) << "the object goes at the end of the frame";
   engine::Engine::Instance().Step(0.02);
 
-  EXPECT_EQ(Records(), (std::vector<std::string>{"main", "OnMainRestart", "lua closing, game manager exists",
-                                                 "first destroyed, lua closed", "second destroyed, lua closed"}));
+  EXPECT_EQ(Records(),
+            (std::vector<std::string>{"main", "OnMainRestart", "lua closing, game manager exists",
+                                      "first destroyed, lua closed", "second destroyed, lua closed"}));
   EXPECT_FALSE(GameManager::IsExisted());
   EXPECT_FALSE(LuaManager::IsExisted());
   EXPECT_NE(engine::FindGameObject("BootMarker"), nullptr);
@@ -216,8 +219,8 @@ TEST_F(GameManagerTest, GivesSceneTouchItsFrame) {
   camera->transform()->set_position({3.0f, 10.0f, 5.0f});
   camera->transform()->set_eulerAngles({90.0f, 0.0f, 0.0f});
   camera->AddComponent<engine::Camera>();
-  SceneTouchDelegate::Singleton().SetTouchHandlers(nullptr, [](const engine::Vector3&) { Records().push_back("down"); },
-                                                   nullptr);
+  SceneTouchDelegate::Singleton().SetTouchHandlers(
+      nullptr, [](const engine::Vector3&) { Records().push_back("down"); }, nullptr);
   StartGame();
   engine::Input::SetMousePosition({960.0f, 540.0f, 0.0f});
   engine::Input::PressMouseButton(0);
@@ -243,9 +246,10 @@ TEST_F(GameManagerTest, ScriptsReadTheApplicationConstants) {
     Record.Add(c.UserId .. ' ' .. c.SocketPort .. ' ' .. c.SocketAddress)
     Record.Add(tostring(pcall(function() c.ExtName = 'x' end)))
   )");
-  EXPECT_EQ(Records(), (std::vector<std::string>{
-                           "main", "0 0 0 0 1 40 Lua/ .zorin3d Assets/Vesk/RunTimeRes/ http://localhost/UpdateTest/",
-                           "u7 9000 10.0.0.2", "false"}));
+  EXPECT_EQ(Records(),
+            (std::vector<std::string>{
+                "main", "0 0 0 0 1 40 Lua/ .zorin3d Assets/Vesk/RunTimeRes/ http://localhost/UpdateTest/",
+                "u7 9000 10.0.0.2", "false"}));
   EXPECT_EQ(AppConst::UserId, "u7");
   EXPECT_EQ(AppConst::SocketPort, 9000);
 }
