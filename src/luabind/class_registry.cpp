@@ -46,8 +46,9 @@ void WriteFunctions(std::ostream& out, const char* label,
   for (const auto& [name, binding] : functions) {
     for (const Overload& overload : binding->overloads) {
       out << "- " << label << " `" << name << "(";
-      for (std::size_t i = 0; i < overload.parameters.size(); ++i) {
-        out << (i ? ", " : "") << overload.parameters[i];
+      const std::vector<std::string> parameters = overload.parameters();
+      for (std::size_t i = 0; i < parameters.size(); ++i) {
+        out << (i ? ", " : "") << parameters[i];
       }
       out << ")`\n";
     }

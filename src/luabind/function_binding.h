@@ -25,7 +25,8 @@ struct Overload {
   // Checks the argument types and calls; kNoMatch when they do not fit. Raw ones: just calls.
   int (*call)(lua_State* L, const void* callable) = nullptr;
   std::shared_ptr<const void> callable;
-  std::vector<std::string> parameters;  // Lua type names, for the API listing
+  // Lua type names, for the API listing; read when listing, so classes published later are named.
+  std::vector<std::string> (*parameters)() = nullptr;
 };
 
 // A published function with its overloads, tried in the order they were added: the first whose
@@ -167,7 +168,7 @@ Overload MakeOverload(F function) {
     overload.raw = true;
     overload.callable = std::make_shared<lua_CFunction>(static_cast<lua_CFunction>(function));
     overload.call = [](lua_State* L, const void* callable) { return (*static_cast<const lua_CFunction*>(callable))(L); };
-    overload.parameters = {"..."};
+    overload.parameters = [] { return std::vector<std::string>{"..."}; };
   } else {
     using Args = detail::ArgsOf<F>;
     using C = detail::Caller<F, typename detail::Callable<F>::Result, Args>;
@@ -175,7 +176,7 @@ Overload MakeOverload(F function) {
     overload.variadic = C::kVariadic;
     overload.call = &C::AcceptAndInvoke;
     overload.callable = std::make_shared<F>(std::move(function));
-    overload.parameters = C::Parameters();
+    overload.parameters = &C::Parameters;
   }
   return overload;
 }
