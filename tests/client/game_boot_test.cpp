@@ -79,17 +79,23 @@ const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
 class GameBootTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Seen() = {};
-    engine::Engine::Instance().Reset();
-    engine::PlayerPrefs::DeleteAll();
-    Halcyra::AssetManager::SetIgnoreHashCheck(false);
     engine::Console::Instance().AddSink(capture);
-    Halcyra::Scheduler::CreateSchedulerObject();
+    Fresh();
   }
   void TearDown() override {
     engine::AssetBundle::UnloadAllAssetBundles(true);
     engine::Engine::Instance().Reset();
     engine::Console::Instance().RemoveSink(capture);
+  }
+  // A reset engine with the scheduler object, no stored settings and no bundles open.
+  void Fresh() {
+    Seen() = {};
+    capture->Clear();
+    engine::AssetBundle::UnloadAllAssetBundles(true);
+    engine::Engine::Instance().Reset();
+    engine::PlayerPrefs::DeleteAll();
+    Halcyra::AssetManager::SetIgnoreHashCheck(false);
+    Halcyra::Scheduler::CreateSchedulerObject();
   }
 
   // The boot scene as content would give it: the logo widget (when asked) and the boot component.
@@ -123,8 +129,7 @@ class GameBootTest : public ::testing::Test {
 TEST_F(GameBootTest, BootShowsTheLogoResetsTheAssetsAndLoadsTheGameScene) {
   for (bool newInterfaceActive : {true, false}) {
     SCOPED_TRACE(newInterfaceActive);
-    SetUp();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
+    Fresh();
     MakeBootScene("Game", newInterfaceActive);
     ASSERT_NE(widget->mainTexture(), nullptr);
     EXPECT_EQ(widget->mainTexture()->width(), 3);
@@ -138,22 +143,34 @@ TEST_F(GameBootTest, BootShowsTheLogoResetsTheAssetsAndLoadsTheGameScene) {
     EXPECT_TRUE(GameBoot::HasSetNewInterfaceFlag);
     EXPECT_EQ(engine::FindGameObject("Boot"), nullptr) << "the game scene replaces the boot scene";
     EXPECT_TRUE(capture->messages(engine::LogType::Error).empty());
-    TearDown();
   }
 }
 
-TEST_F(GameBootTest, AnUnknownGameSceneLogsOnceAndTheBootSceneStays) {
-  MakeBootScene("Nowhere", true);
-  RunUntilGameSceneOrError();
-  for (int i = 0; i < 20; ++i) engine::Engine::Instance().Step(0.02);
-  const std::string prefix = "Load Game Level Error!=>";
-  std::vector<std::string> lines;
-  for (const std::string& error : capture->messages(engine::LogType::Error)) {
-    if (error.rfind(prefix, 0) == 0) lines.push_back(error);
+TEST_F(GameBootTest, AnUnknownGameSceneOrBundleLogsOnceAndTheBootSceneStays) {
+  struct Case {
+    const char* bundleName;
+    const char* sceneName;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"scenes/game", "Nowhere", "Load scene \"Nowhere\" of \"scenes/game\" failed."},
+      {"scenes/none", "Game", "Load Level scenes/none:Game failed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bundleName);
+    Fresh();
+    MakeBootScene(c.sceneName, true)->bundleName = c.bundleName;
+    RunUntilGameSceneOrError();
+    for (int i = 0; i < 20; ++i) engine::Engine::Instance().Step(0.02);
+    const std::string prefix = "Load Game Level Error!=>";
+    std::vector<std::string> lines;
+    for (const std::string& error : capture->messages(engine::LogType::Error)) {
+      if (error.rfind(prefix, 0) == 0) lines.push_back(error);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{prefix + c.error}));
+    EXPECT_NE(engine::FindGameObject("Boot"), nullptr);
+    EXPECT_NE(widget->mainTexture(), nullptr);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{prefix + "Load scene \"Nowhere\" of \"scenes/game\" failed."}));
-  EXPECT_NE(engine::FindGameObject("Boot"), nullptr);
-  EXPECT_NE(widget->mainTexture(), nullptr);
 }
 
 TEST_F(GameBootTest, ABootSceneWithoutTheLogoWidgetBootsOnWithAnError) {
