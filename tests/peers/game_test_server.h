@@ -1,19 +1,14 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <mutex>
 #include <span>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-
 #include "base/byte_stream.h"
+#include "peers/loopback_stream_server.h"
 
 namespace testing_peers {
 
@@ -31,60 +26,43 @@ struct ClientFrame {
 class GameTestServer {
  public:
   GameTestServer();
-  ~GameTestServer();
-  GameTestServer(const GameTestServer&) = delete;
-  GameTestServer& operator=(const GameTestServer&) = delete;
 
-  uint16_t port() const { return port_; }
+  uint16_t port() const { return stream_.port(); }
 
   void SetMaskKey(uint8_t key1, uint8_t key2);
   // Echoes each client frame back with command = its type, second word 0 and fields = its payload.
   void SetEcho(bool echo);
   // Writes every byte with a write of its own.
-  void SetSingleBytes(bool singleBytes);
+  void SetSingleBytes(bool singleBytes) { stream_.SetSingleBytes(singleBytes); }
   // Stops reading from every connection, or starts again.
-  void SetStalled(bool stalled);
+  void SetStalled(bool stalled) { stream_.SetStalled(stalled); }
 
-  void SendRaw(size_t connection, base::Bytes bytes);
+  void SendRaw(size_t connection, base::Bytes bytes) { stream_.SendRaw(connection, std::move(bytes)); }
   void SendFrame(size_t connection, uint16_t command, uint16_t second, std::span<const uint8_t> fields);
   // Closes the connection once the writes queued before have gone out.
-  void Drop(size_t connection);
+  void Drop(size_t connection) { stream_.Drop(connection); }
 
   // Bounded waits (10 s); false or what arrived so far when the time runs out.
-  bool WaitForConnections(size_t count);
-  std::vector<ClientFrame> WaitForFrames(size_t connection, size_t count);
-  bool WaitForClosed(size_t connection);
-  size_t connectionCount();
+  bool WaitForConnections(size_t count) { return stream_.WaitForConnections(count); }
+  std::vector<ClientFrame> WaitForFrames(size_t connection, size_t count) {
+    return frames_.WaitFor(connection, count);
+  }
+  bool WaitForClosed(size_t connection) { return stream_.WaitForClosed(connection); }
+  size_t connectionCount() { return stream_.connectionCount(); }
 
   // The server frame bytes with the given key.
   static base::Bytes ServerFrame(uint16_t command, uint16_t second, std::span<const uint8_t> fields,
                                  uint8_t key1 = 0, uint8_t key2 = 0);
 
  private:
-  struct Connection;
-
-  void Accept();
-  void Read(std::shared_ptr<Connection> connection);
-  void OnBytes(Connection& connection, size_t count);
-  void Write(std::shared_ptr<Connection> connection, base::Bytes bytes);
-  void WriteNext(std::shared_ptr<Connection> connection);
-  void MarkClosed(Connection& connection);
-  std::shared_ptr<Connection> At(size_t index);
-
-  asio::io_context io_;
-  asio::ip::tcp::acceptor acceptor_;
-  uint16_t port_ = 0;
+  LoopbackStreamServer::Taken Take(size_t connection, std::span<const uint8_t> pending);
 
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::shared_ptr<Connection>> connections_;
   uint8_t key1_ = 0;
   uint8_t key2_ = 0;
   bool echo_ = false;
-  bool singleBytes_ = false;
-  bool stalled_ = false;
-
-  std::thread thread_;
+  ReceivedFrames<ClientFrame> frames_;
+  LoopbackStreamServer stream_;  // last: its thread stops first and reads the members above
 };
 
 }  // namespace testing_peers

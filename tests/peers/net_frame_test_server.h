@@ -1,19 +1,14 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <mutex>
 #include <span>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-
 #include "base/byte_stream.h"
+#include "peers/loopback_stream_server.h"
 
 namespace testing_peers {
 
@@ -24,50 +19,34 @@ namespace testing_peers {
 class NetFrameTestServer {
  public:
   NetFrameTestServer();
-  ~NetFrameTestServer();
-  NetFrameTestServer(const NetFrameTestServer&) = delete;
-  NetFrameTestServer& operator=(const NetFrameTestServer&) = delete;
 
-  uint16_t port() const { return port_; }
+  uint16_t port() const { return stream_.port(); }
 
   void SetEcho(bool echo);
-  void SetSingleBytes(bool singleBytes);
+  void SetSingleBytes(bool singleBytes) { stream_.SetSingleBytes(singleBytes); }
 
-  void SendRaw(size_t connection, base::Bytes bytes);
+  void SendRaw(size_t connection, base::Bytes bytes) { stream_.SendRaw(connection, std::move(bytes)); }
   void SendFrame(size_t connection, std::span<const uint8_t> payload);
   // Closes the connection once the writes queued before have gone out.
-  void Drop(size_t connection);
+  void Drop(size_t connection) { stream_.Drop(connection); }
 
   // Bounded waits (10 s); false or what arrived so far when the time runs out.
-  bool WaitForConnections(size_t count);
-  std::vector<base::Bytes> WaitForFrames(size_t connection, size_t count);
-  bool WaitForClosed(size_t connection);
-  std::vector<base::Bytes> frames(size_t connection);
+  bool WaitForConnections(size_t count) { return stream_.WaitForConnections(count); }
+  std::vector<base::Bytes> WaitForFrames(size_t connection, size_t count) {
+    return frames_.WaitFor(connection, count);
+  }
+  bool WaitForClosed(size_t connection) { return stream_.WaitForClosed(connection); }
+  std::vector<base::Bytes> frames(size_t connection) { return frames_.Get(connection); }
 
   static base::Bytes Frame(std::span<const uint8_t> payload);
 
  private:
-  struct Connection;
-
-  void Accept();
-  void Read(std::shared_ptr<Connection> connection);
-  void OnBytes(const std::shared_ptr<Connection>& connection, size_t count);
-  void Write(std::shared_ptr<Connection> connection, base::Bytes bytes);
-  void WriteNext(std::shared_ptr<Connection> connection);
-  void MarkClosed(Connection& connection);
-  std::shared_ptr<Connection> At(size_t index);
-
-  asio::io_context io_;
-  asio::ip::tcp::acceptor acceptor_;
-  uint16_t port_ = 0;
+  LoopbackStreamServer::Taken Take(size_t connection, std::span<const uint8_t> pending);
 
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::shared_ptr<Connection>> connections_;
   bool echo_ = false;
-  bool singleBytes_ = false;
-
-  std::thread thread_;
+  ReceivedFrames<base::Bytes> frames_;
+  LoopbackStreamServer stream_;  // last: its thread stops first and reads the members above
 };
 
 }  // namespace testing_peers
