@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "assets/asset_manager.h"
-#include "assets/cache_test_support.h"
 #include "assets/framework_game_object_pool.h"
 #include "assets/framework_pool_strategy.h"
 #include "assets/prefab_pool.h"
@@ -28,8 +27,8 @@
 #include "foundation/log_item.h"
 #include "foundation/log_system.h"
 #include "foundation/scheduler.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 
 namespace pools_testing {
 
@@ -59,10 +58,8 @@ std::string Template(const std::string& name, const std::string& components) {
          R"(", "components": [)" + components + "]}}";
 }
 
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     const std::string strategy = R"({"type": "Halcyra.PoolStrategy", "fields": {"instancePoolCount": 5}})";
     for (const char* name : {"Shared", "Forgotten", "Negative", "Bounded", "Swept", "Reused", "Twice"})
       Source(std::string("bundles/prefabs/") + name + ".prefab", Template(name, strategy));
@@ -73,15 +70,7 @@ class Content : public ::testing::Environment {
     Source("bundles/art/tiny.png", texture.EncodeToPNG());
     Source("bundles/art/icon.sprite", R"({"texture": {"$bundle": "art", "$asset": "tiny.png"}})");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  void Source(const std::string& relative, const std::string& bytes) {
-    dir_->Write("src/" + relative, bytes);
-  }
-  std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -102,10 +91,7 @@ class FrameworkPoolsTest : public ::testing::Test {
     Halcyra::LogSystem::AddAppender(log);
     Halcyra::Scheduler::CreateSchedulerObject();
     ASSERT_TRUE(Finish(Halcyra::AssetManager::Dispose()));
-    auto manifest = Halcyra::AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
-    Halcyra::AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.125));
     log->lines.clear();
   }
   void TearDown() override {
@@ -117,10 +103,7 @@ class FrameworkPoolsTest : public ::testing::Test {
 
   template <class Wait>
   static bool Finish(const std::shared_ptr<Wait>& wait) {
-    return cache_test::WaitUntil([&] {
-      Frame(0.125);
-      return !wait->PollForFrame(engine::Time::frameCount());
-    });
+    return testing_support::FinishAssetWait(wait, 0.125);
   }
   // Steps frames until the wait finishes; false when it still runs after the bound.
   template <class Wait>

@@ -12,7 +12,6 @@
 #include "assets/asset_bundle_item.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
-#include "assets/cache_test_support.h"
 #include "assets/unreference_assets_field.h"
 #include "assets/wait_load_asset.h"
 #include "engine/assets/asset_bundle.h"
@@ -25,8 +24,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -35,10 +34,8 @@ using Halcyra::AssetManager;
 using Vesk::ResourceManager;
 
 // Twelve one-text bundles "lane/N.txt" holding "N.txt", twin bundles for the timing cases, and a level.
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     for (int i = 0; i < 12; ++i) {
       const std::string name = std::to_string(i);
       Source("bundles/Lane/" + name + ".txt/" + name + ".txt", name);
@@ -48,13 +45,7 @@ class Content : public ::testing::Environment {
     Source("bundles/Levels/Main/Main.scene",
            R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1, "name": "MainRoot"}]})");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -69,19 +60,14 @@ class ResourceManagerTest : public ::testing::Test {
     engine::Console::Instance().AddSink(console);
     Halcyra::Scheduler::CreateSchedulerObject();
     ASSERT_TRUE(Finish(AssetManager::Dispose()));
-    auto manifest = AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
-    AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(kFrame));
     manager = engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     ASSERT_EQ(ResourceManager::Singleton(), manager);
   }
   void TearDown() override {
     // Deliveries recorded by the test end here, with the manager's loads.
     if (ResourceManager::Singleton()) engine::Object::DestroyImmediate(manager->gameObject());
-    Finish(AssetManager::Dispose());
-    AssetManager::ClearCache();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
+    testing_support::ReleaseAllAssets(kFrame);
     engine::Engine::Instance().Reset();
     engine::Console::Instance().RemoveSink(console);
   }
@@ -89,10 +75,7 @@ class ResourceManagerTest : public ::testing::Test {
   static void Frame(double seconds = kFrame) { engine::Engine::Instance().Step(seconds); }
   template <class Wait>
   static bool Finish(const std::shared_ptr<Wait>& wait) {
-    return cache_test::WaitUntil([&] {
-      Frame();
-      return !wait->PollForFrame(engine::Time::frameCount());
-    });
+    return testing_support::FinishAssetWait(wait, kFrame);
   }
   static std::string Text(const std::shared_ptr<engine::Object>& object) {
     auto text = std::dynamic_pointer_cast<engine::TextAsset>(object);

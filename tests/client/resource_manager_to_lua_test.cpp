@@ -12,7 +12,6 @@
 #include <string>
 
 #include "assets/asset_manager.h"
-#include "assets/cache_test_support.h"
 #include "assets/wait_load_asset.h"
 #include "client/resource_manager.h"
 #include "engine/assets/asset_bundle.h"
@@ -27,8 +26,8 @@
 #include "luabind/values.h"
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -38,10 +37,8 @@ using Vesk::ResourceManager;
 const char kKnight[] = R"({"format": "halcyra-template", "version": 1,
     "object": {"name": "Knight", "children": [{"name": "Sword"}]}})";
 
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     Source("bundles/Heroes/Knight.prefab/knight.prefab", kKnight);
     Source("bundles/Data/Cfg.txt/cfg.txt", "cfg");
     Source("bundles/Data/Early.txt/early.txt", "early");
@@ -49,13 +46,7 @@ class Content : public ::testing::Environment {
     Source("bundles/Levels/Main/Main.scene",
            R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1, "name": "MainRoot"}]})");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -67,19 +58,14 @@ class ResourceManagerToLuaTest : public ::testing::Test {
     engine::Console::Instance().AddSink(console);
     Halcyra::Scheduler::CreateSchedulerObject();
     ASSERT_TRUE(Finish(AssetManager::Dispose()));
-    auto manifest = AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
-    AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     resources = engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     lua = engine::GameObject::Create("LuaManager")->AddComponent<Vesk::LuaManager>();
     Run("RM = Vesk.ResourceManagerToLua");
   }
   void TearDown() override {
     engine::Engine::Instance().Reset();
-    Finish(AssetManager::Dispose());
-    AssetManager::ClearCache();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
+    testing_support::ReleaseAllAssets(0.1);
     engine::Engine::Instance().Reset();
     BrumelFramework::LuaObjectPool::Clear();
     engine::Console::Instance().RemoveSink(console);
@@ -87,10 +73,7 @@ class ResourceManagerToLuaTest : public ::testing::Test {
 
   template <class Wait>
   static bool Finish(const std::shared_ptr<Wait>& wait) {
-    return cache_test::WaitUntil([&] {
-      engine::Engine::Instance().Step(0.1);
-      return !wait->PollForFrame(engine::Time::frameCount());
-    });
+    return testing_support::FinishAssetWait(wait, 0.1);
   }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(0.02);

@@ -11,7 +11,6 @@
 #include "assets/asset_bundle_item.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_manager.h"
-#include "assets/cache_test_support.h"
 #include "assets/wait_load_bundle_object.h"
 #include "base/host_config.h"
 #include "engine/assets/asset_bundle.h"
@@ -22,8 +21,8 @@
 #include "foundation/streaming_assets_packer.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,10 +30,8 @@ namespace fs = std::filesystem;
 using Halcyra::AssetManager;
 
 // A package whose "shaders" bundle maps two names (one of them twice) to its assets.
-class ShaderContent : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class ShaderContent : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     Source("bundles/Shaders/ShaderBundleMap.txt", R"({"data": [
         {"assetName": "water_a", "shaderName": "Custom/Water"},
         {"assetName": "water_b", "shaderName": "Custom/Water"},
@@ -42,13 +39,7 @@ class ShaderContent : public ::testing::Environment {
     Source("bundles/Shaders/water_a.shader", R"({"name": "Custom/Water"})");
     Source("bundles/Shaders/water_b.shader", R"({"name": "Custom/Water"})");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new ShaderContent);
@@ -64,26 +55,18 @@ class ShaderHolderTest : public ::testing::Test {
   }
   void TearDown() override {
     holder().Clean();
-    Finish(AssetManager::Dispose());
-    AssetManager::ClearCache();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
+    testing_support::ReleaseAllAssets(0.1);
     engine::Engine::Instance().Reset();
     engine::Console::Instance().RemoveSink(console);
   }
   static Vesk::ShaderHolder& holder() { return Vesk::ShaderHolder::Singleton(); }
   template <class Wait>
   static bool Finish(const std::shared_ptr<Wait>& wait) {
-    return cache_test::WaitUntil([&] {
-      engine::Engine::Instance().Step(0.1);
-      return !wait->PollForFrame(engine::Time::frameCount());
-    });
+    return testing_support::FinishAssetWait(wait, 0.1);
   }
   void LoadManifest() {
-    auto manifest = AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     ASSERT_TRUE(AssetManager::HasManifest());
-    AssetManager::LoadLocalBundleFileInfo();
   }
   static int32_t ShaderBundleReferences() {
     auto item = AssetManager::BundleManager().FindItem("shaders");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/host_config.h"
@@ -27,5 +28,27 @@ inline ::testing::AssertionResult BuildContentAndUseIt(const TempDir& dir) {
   base::HostConfig::Current().Set("application.persistentDataPath", (dir / "persistent").string());
   return ::testing::AssertionSuccess();
 }
+
+// A test environment that writes its content sources into a temporary folder once, before the first
+// test, builds them and points the host at them; the folder goes when the tests end.
+class BuiltContentEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    dir_ = std::make_unique<TempDir>();
+    WriteSources();
+    ASSERT_TRUE(BuildContentAndUseIt(*dir_));
+  }
+  void TearDown() override { dir_.reset(); }
+
+ protected:
+  virtual void WriteSources() = 0;
+  // Writes a source file at a path relative to the sources' root.
+  void Source(const std::string& relative, const std::string& bytes) const {
+    dir_->Write("src/" + relative, bytes);
+  }
+
+ private:
+  std::unique_ptr<TempDir> dir_;
+};
 
 }  // namespace testing_support
