@@ -1,5 +1,3 @@
-#include <lua.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "luabind/lua_error.h"
 #include "luabridge/lua_manager.h"
+#include "support/lua_eval.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,12 +43,7 @@ class LegacyFacadeTest : public engine_testing::EngineTest {
   }
   void Run(const std::string& chunk) { manager->lua()->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_State* L = manager->lua()->L();
-    lua_getglobal(L, "__result");
-    std::string result = lua_tostring(L, -1);
-    lua_pop(L, 1);
-    return result;
+    return testing_support::EvalToString(*manager->lua(), expression);
   }
   std::vector<std::string> Errors() const { return capture->messages(engine::LogType::Error); }
 

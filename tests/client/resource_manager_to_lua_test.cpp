@@ -28,6 +28,7 @@
 #include "luabridge/lua_object_pool.h"
 #include "support/built_assets.h"
 #include "support/built_content.h"
+#include "support/lua_eval.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ class ResourceManagerToLuaTest : public ::testing::Test {
   }
   void Run(const std::string& chunk) { lua->lua()->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_State* L = lua->lua()->L();
-    lua_getglobal(L, "__result");
-    std::string result = lua_tostring(L, -1);
-    lua_pop(L, 1);
-    return result;
+    return testing_support::EvalToString(*lua->lua(), expression);
   }
   // The text of the text asset in the Lua global, "<none>" for anything else.
   std::string TextOf(const std::string& global) {
