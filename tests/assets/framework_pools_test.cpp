@@ -19,14 +19,12 @@
 #include "engine/assets/scriptable_object.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/texture2d.h"
-#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "foundation/foundation_fixture.h"
 #include "foundation/log_item.h"
-#include "foundation/log_system.h"
-#include "foundation/scheduler.h"
 #include "support/built_assets.h"
 #include "support/built_content.h"
 
@@ -75,30 +73,17 @@ class Content : public testing_support::BuiltContentEnvironment {
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
 
-class CaptureAppender : public Halcyra::ILogAppender {
- public:
-  void AppendLog(const Halcyra::LogItem& item) override {
-    lines.push_back(item.ModuleName + ": " + item.Message);
-  }
-  std::vector<std::string> lines;
-};
-
-class FrameworkPoolsTest : public ::testing::Test {
+class FrameworkPoolsTest : public foundation_testing::FoundationTest {
  protected:
   void SetUp() override {
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().AddSink(console);
-    Halcyra::LogSystem::AddAppender(log);
-    Halcyra::Scheduler::CreateSchedulerObject();
+    FoundationTest::SetUp();
     ASSERT_TRUE(Finish(Halcyra::AssetManager::Dispose()));
     ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.125));
-    log->lines.clear();
+    logsBeforeTest = log->items().size();
   }
   void TearDown() override {
     Finish(Halcyra::AssetManager::Dispose());
-    engine::Engine::Instance().Reset();
-    Halcyra::LogSystem::RemoveAppender(log.get());
-    engine::Console::Instance().RemoveSink(console);
+    FoundationTest::TearDown();
   }
 
   template <class Wait>
@@ -116,9 +101,14 @@ class FrameworkPoolsTest : public ::testing::Test {
   }
   static void Frame(double seconds) { engine::Engine::Instance().Step(seconds); }
   static AssetID Prefab(const std::string& name) { return AssetID("prefabs", name); }
+  // The last framework log line the test made, as "Module: message"; empty when it made none.
+  std::string LastLog() const {
+    std::vector<Halcyra::LogItem> items = log->items();
+    if (items.size() <= logsBeforeTest) return "";
+    return items.back().ModuleName + ": " + items.back().Message;
+  }
 
-  std::shared_ptr<engine::CaptureSink> console = std::make_shared<engine::CaptureSink>();
-  std::shared_ptr<CaptureAppender> log = std::make_shared<CaptureAppender>();
+  size_t logsBeforeTest = 0;
 };
 
 TEST_F(FrameworkPoolsTest, TemplateEntriesAreSharedCountedAndForgottenByTheSweepAfterTheirReleaseTime) {
@@ -184,7 +174,7 @@ TEST_F(FrameworkPoolsTest, FailedTemplateLoadsFinishWithTheirErrorAndStayFailed)
     pool.Load(c.id, [&](const std::shared_ptr<engine::GameObject>& prefab) { calls += prefab == nullptr; });
     Frame(0.125);
     EXPECT_EQ(calls, 1) << "a later request finishes at once with the same error";
-    EXPECT_EQ(log->lines.back(), "PrefabPool: " + c.error);
+    EXPECT_EQ(LastLog(), "PrefabPool: " + c.error);
   }
 }
 
@@ -305,14 +295,14 @@ TEST_F(InstancePoolTest, FreesOfForeignOrIdleCopiesAndSpawnsOverFailedTemplates)
   pool()->Free(foreign.get());
   Frame(0.125);
   EXPECT_FALSE(foreign) << "destroyed";
-  EXPECT_EQ(log->lines.back(), "GameObjectPool: Try to free an instance not allocated by this pool.");
+  EXPECT_EQ(LastLog(), "GameObjectPool: Try to free an instance not allocated by this pool.");
 
   engine::Ref<engine::GameObject> copy(SpawnNow(Prefab("Twice")));
   pool()->Free(copy.get());
   pool()->Free(copy.get());
   Frame(0.125);
   EXPECT_TRUE(copy) << "a second free of an idle copy is ignored";
-  EXPECT_EQ(log->lines.back(), "GameObjectPool: Try to free an instance already freed to this pool.");
+  EXPECT_EQ(LastLog(), "GameObjectPool: Try to free an instance already freed to this pool.");
   EXPECT_EQ(pool()->AssetCahces().at(Prefab("Twice"))->CachedCount(), 1);
 
   for (const AssetID& id : {AssetID("nope", "z"), Prefab("notes")}) {
@@ -331,7 +321,7 @@ TEST_F(InstancePoolTest, SpawningByComponentGivesTheComponentOfTheCopy) {
   EXPECT_NE(spawned, strategy);
   EXPECT_TRUE(pool()->IsSpawned(spawned->gameObject()));
   EXPECT_EQ(pool()->Spawn<Halcyra::PoolStrategy>(nullptr), nullptr);
-  EXPECT_EQ(log->lines.back(), "GameObjectPool: Can not load prefab with componet: PoolStrategy");
+  EXPECT_EQ(LastLog(), "GameObjectPool: Can not load prefab with componet: PoolStrategy");
 }
 
 }  // namespace
