@@ -280,10 +280,7 @@ StartCoroutine(function()
   local inner = dev:EndTimeSample()
   local outer = dev:EndTimeSample()
   show('time samples pair last in, first out', inner >= 0.25 and inner < 0.5 and outer >= 0.75 and outer < 1)
-  -- Loaded shaders are let go before the end, so none is left to outlive the engine's shader registry.
-  shaders:Clean()
-  Vesk.ResourceManagerToLua.UnloadUnusedAssets()
-  WaitForSeconds(0.1)
+  -- The game ends with bundle shaders still held, which the host frees during exit.
   Adapter.endGame()
 end)
 )lua";

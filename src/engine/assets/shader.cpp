@@ -8,10 +8,11 @@ ENGINE_DEFINE_TYPE(Shader, "Shader")
 
 namespace {
 
-// Live shaders by name, newest last; entries leave when their shader is freed.
+// Live shaders by name, newest last; entries leave when their shader is freed. Never destroyed: shaders
+// kept by other statics are freed during exit, after a destroyed map could no longer take their leave.
 std::multimap<std::string, Ref<Shader>, std::less<>>& LiveShaders() {
-  static std::multimap<std::string, Ref<Shader>, std::less<>> shaders;
-  return shaders;
+  static auto* shaders = new std::multimap<std::string, Ref<Shader>, std::less<>>;
+  return *shaders;
 }
 
 std::vector<std::shared_ptr<Shader>>& BuiltInShaders() {
