@@ -18,12 +18,11 @@
 #include "engine/assets/material.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/application.h"
-#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
-#include "foundation/scheduler.h"
+#include "foundation/foundation_fixture.h"
 #include "support/built_assets.h"
 #include "support/built_content.h"
 
@@ -53,12 +52,10 @@ const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
 // Frames are whole eighths of a second, so the real-time clock adds up exactly.
 constexpr double kFrame = 0.125;
 
-class ResourceManagerTest : public ::testing::Test {
+class ResourceManagerTest : public foundation_testing::FoundationTest {
  protected:
   void SetUp() override {
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().AddSink(console);
-    Halcyra::Scheduler::CreateSchedulerObject();
+    FoundationTest::SetUp();
     ASSERT_TRUE(Finish(AssetManager::Dispose()));
     ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(kFrame));
     manager = engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
@@ -68,8 +65,7 @@ class ResourceManagerTest : public ::testing::Test {
     // Deliveries recorded by the test end here, with the manager's loads.
     if (ResourceManager::Singleton()) engine::Object::DestroyImmediate(manager->gameObject());
     testing_support::ReleaseAllAssets(kFrame);
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().RemoveSink(console);
+    FoundationTest::TearDown();
   }
 
   static void Frame(double seconds = kFrame) { engine::Engine::Instance().Step(seconds); }
@@ -108,7 +104,6 @@ class ResourceManagerTest : public ::testing::Test {
   }
 
   ResourceManager* manager = nullptr;
-  std::shared_ptr<engine::CaptureSink> console = std::make_shared<engine::CaptureSink>();
 };
 
 TEST(ResourceManagerPathTest, PathsMapToLowerCaseBundlesAndFileNamesAndAreRememberedAsGiven) {

@@ -16,12 +16,11 @@
 #include "client/resource_manager.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/text_asset.h"
-#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
-#include "foundation/scheduler.h"
+#include "foundation/foundation_fixture.h"
 #include "luabind/lua_error.h"
 #include "luabind/values.h"
 #include "luabridge/lua_manager.h"
@@ -52,12 +51,10 @@ class Content : public testing_support::BuiltContentEnvironment {
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
 
-class ResourceManagerToLuaTest : public ::testing::Test {
+class ResourceManagerToLuaTest : public foundation_testing::FoundationTest {
  protected:
   void SetUp() override {
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().AddSink(console);
-    Halcyra::Scheduler::CreateSchedulerObject();
+    FoundationTest::SetUp();
     ASSERT_TRUE(Finish(AssetManager::Dispose()));
     ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     resources = engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
@@ -67,9 +64,8 @@ class ResourceManagerToLuaTest : public ::testing::Test {
   void TearDown() override {
     engine::Engine::Instance().Reset();
     testing_support::ReleaseAllAssets(0.1);
-    engine::Engine::Instance().Reset();
+    FoundationTest::TearDown();
     BrumelFramework::LuaObjectPool::Clear();
-    engine::Console::Instance().RemoveSink(console);
   }
 
   template <class Wait>
@@ -97,7 +93,6 @@ class ResourceManagerToLuaTest : public ::testing::Test {
 
   ResourceManager* resources = nullptr;
   Vesk::LuaManager* lua = nullptr;
-  std::shared_ptr<engine::CaptureSink> console = std::make_shared<engine::CaptureSink>();
 };
 
 TEST_F(ResourceManagerToLuaTest, SingleLoadsDeliverObjectsOrHandlesOnTheTemplateOrACopyNamedAsIt) {

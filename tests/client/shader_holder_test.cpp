@@ -14,10 +14,9 @@
 #include "assets/wait_load_bundle_object.h"
 #include "base/host_config.h"
 #include "engine/assets/asset_bundle.h"
-#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "foundation/scheduler.h"
+#include "foundation/foundation_fixture.h"
 #include "foundation/streaming_assets_packer.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
@@ -44,20 +43,17 @@ class ShaderContent : public testing_support::BuiltContentEnvironment {
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new ShaderContent);
 
-class ShaderHolderTest : public ::testing::Test {
+class ShaderHolderTest : public foundation_testing::FoundationTest {
  protected:
   void SetUp() override {
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().AddSink(console);
-    Halcyra::Scheduler::CreateSchedulerObject();
+    FoundationTest::SetUp();
     ASSERT_TRUE(Finish(AssetManager::Dispose()));
     holder().Clean();
   }
   void TearDown() override {
     holder().Clean();
     testing_support::ReleaseAllAssets(0.1);
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().RemoveSink(console);
+    FoundationTest::TearDown();
   }
   static Vesk::ShaderHolder& holder() { return Vesk::ShaderHolder::Singleton(); }
   template <class Wait>
@@ -72,8 +68,6 @@ class ShaderHolderTest : public ::testing::Test {
     auto item = AssetManager::BundleManager().FindItem("shaders");
     return item ? item->RefCount() : -1;
   }
-
-  std::shared_ptr<engine::CaptureSink> console = std::make_shared<engine::CaptureSink>();
 };
 
 TEST_F(ShaderHolderTest, BeforeTheManifestAnswersFromTheEngineWithoutRemembering) {
