@@ -106,7 +106,8 @@ TEST_F(NetworkLuaTest, ScriptConnectsWritesAMessageAndReadsTheEchoInItsHandler) 
   EXPECT_EQ(Eval("events[2]"), "recv 513 true -7 ok");
   EXPECT_EQ(peer.WaitForFrames(0, 1).at(0).payload, (Bytes{0xf9, 0xff, 'o', 'k'}));
 
-  Run("mgr:SetEncrypKey(conn, 0x1234)");
+  Run("mgr:OnInit() mgr:Unload() mgr:SetEncrypKey(conn, 0x1234)");
+  EXPECT_EQ(Eval("Vesk.NetworkManager.IsExisted"), "true") << "OnInit and Unload do nothing";
   peer.SetMaskKey(0x12, 0x34);
   Run("msg:Send(conn)");
   ASSERT_TRUE(StepUntil("#events == 3"));
