@@ -192,7 +192,8 @@ void RegisterGameObjectPool(luabind::ClassRegistry& registry) {
       .ReadOnly("CacheMinCount", &PoolStrategy::CacheMinCount)
       .ReadOnly("PoolReleaseTime", &PoolStrategy::PoolReleaseTime);
   registry.Class<GameObjectPool>("Vesk.GameObjectPool")
-      .StaticReadOnly("Singleton", [] { return GameObjectPool::Singleton(); })
+      .Function("Singleton", [] { return GameObjectPool::Singleton(); })
+      .StaticReadOnly("IsExisted", [] { return GameObjectPool::IsExisted(); })
       .Method("LoadResident", &GameObjectPool::LoadResident)
       .Method("SetPoolStrategy",
               [](GameObjectPool& pool, const AssetIDPtr& id, const StrategyPtr& strategy) {

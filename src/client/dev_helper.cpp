@@ -92,7 +92,7 @@ namespace {
 
 void RegisterDevHelper(luabind::ClassRegistry& registry) {
   registry.Class<DevHelper>("Vesk.DevHelper")
-      .StaticReadOnly("Singleton", [] { return DevHelper::Singleton(); })
+      .Function("Singleton", [] { return DevHelper::Singleton(); })
       .StaticReadOnly("IsExisted", [] { return DevHelper::IsExisted(); })
       .Method("SendGM", &DevHelper::SendGM)
       .Method("EnterFB", &DevHelper::EnterFB)

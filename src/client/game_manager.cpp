@@ -82,7 +82,7 @@ void GameManager::TearDown() {
 
 void GameManager::Register(luabind::ClassRegistry& registry) {
   registry.Class<GameManager>("Vesk.GameManager")
-      .StaticReadOnly("Singleton", [] { return Singleton(); })
+      .Function("Singleton", [] { return Singleton(); })
       .StaticReadOnly("IsExisted", [] { return IsExisted(); })
       .Method("OnResourceInited", &GameManager::OnResourceInited)
       .Method("Restart", &GameManager::Restart)

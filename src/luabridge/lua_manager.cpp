@@ -135,7 +135,8 @@ void LuaManager::StartLooper() {
 
 void LuaManager::Register(luabind::ClassRegistry& registry) {
   registry.Class<LuaManager>("Vesk.LuaManager")
-      .StaticReadOnly("Instance", [] { return Singleton(); })
+      .Function("Singleton", [] { return Singleton(); })
+      .StaticReadOnly("IsExisted", [] { return IsExisted(); })
       .Method("InitStart", &LuaManager::InitStart)
       .Method("DoFile", &DoFileFromLua)
       .Method("GetFunction", &LuaManager::GetFunction)

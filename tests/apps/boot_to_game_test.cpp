@@ -28,7 +28,7 @@ const char* const kRestartingMain = R"(
   function OnMainStop() print_log('OnMainStop called') end
   StartCoroutine(function()
     WaitForSeconds(0.1)
-    if #runs == 1 then Vesk.GameManager.Singleton:Restart() else Vesk.GameManager.Singleton:StopGame() end
+    if #runs == 1 then Vesk.GameManager.Singleton():Restart() else Vesk.GameManager.Singleton():StopGame() end
   end)
 )";
 

@@ -259,7 +259,7 @@ DevHelper = {
   OnEnterRoom = function(kind, room) show('DevHelper.OnEnterRoom', kind .. ' ' .. room) end,
   SendTestPathFinding = function(from, to) show('DevHelper.SendTestPathFinding', string.format('%g,%g -> %g,%g', from.x, from.y, to.x, to.y)) end,
 }
-local dev = Vesk.DevHelper.Singleton
+local dev = Vesk.DevHelper.Singleton()
 show('DevHelper.IsExisted', Vesk.DevHelper.IsExisted)
 dev:SendGM('additem 1001 5')
 dev:EnterFB('story', '2', '7')
@@ -394,7 +394,7 @@ TEST(ServicesEndToEnd, MainDrivesTheScriptFacingServicesAndTheDeveloperCommands)
 // file is reported once and read as defaults.
 const char kMissingFunctionsMain[] = R"lua(
 local function show(name, value) print_log('e2e: ' .. name .. ' = ' .. tostring(value)) end
-local dev = Vesk.DevHelper.Singleton
+local dev = Vesk.DevHelper.Singleton()
 dev:SendGM('additem 1001 5')
 dev:EnterFB('story', '2', '7')
 dev:SendLeaveFB()

@@ -228,7 +228,7 @@ TEST_F(GameObjectPoolToLuaTest, ObjectTemplatesTakeStrategiesFromLuaAndNilIsRefu
     EXPECT_THROW(Run(refused), luabind::LuaError);
   }
   EXPECT_EQ(Eval("Vesk.GameObjectPool.PoolStrategy.New(10, 2, 30).CacheMinCount"), "2");
-  EXPECT_EQ(Eval("Vesk.GameObjectPool.Singleton ~= nil"), "true");
+  EXPECT_EQ(Eval("Vesk.GameObjectPool.Singleton() ~= nil"), "true");
 }
 
 TEST_F(GameObjectPoolToLuaTest, AssetIdFormsOfTheFacadeAndThePoolClassTakeAssetIdValues) {
@@ -257,7 +257,7 @@ TEST_F(GameObjectPoolToLuaTest, AssetIdFormsOfTheFacadeAndThePoolClassTakeAssetI
   EXPECT_EQ(hits->RefCount(), 0);
 
   Run(R"(
-    P = Vesk.GameObjectPool.Singleton
+    P = Vesk.GameObjectPool.Singleton()
     P:RegisterPool(id, true, function(err) again = tostring(err) end)
     obj = P:Get(id, nil)
     P:Release(obj)

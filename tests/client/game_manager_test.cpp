@@ -153,8 +153,22 @@ TEST_F(GameManagerTest, StartingRunsMainAndKeepsTheScreenAwake) {
   EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
   EXPECT_EQ(GameManager::Singleton(), game);
   for (const auto& e : capture->entries()) ADD_FAILURE() << e.message;
-  Run("Record.Add(tostring(Vesk.GameManager.Singleton ~= nil))");
+  Run("Record.Add(tostring(Vesk.GameManager.Singleton() ~= nil))");
   EXPECT_EQ(Records().back(), "true");
+}
+
+TEST_F(GameManagerTest, SingletonManagersGiveTheirInstanceByFunctionAndTheirPresenceAsAFlag) {
+  StartGame();
+  Records().clear();
+  Run(R"(
+    for _, name in ipairs({'GameManager', 'LuaManager', 'DevHelper', 'GameObjectPool'}) do
+      Record.Add(name .. ' ' .. type(Vesk[name].Singleton) .. ' ' .. type(Vesk[name].IsExisted))
+    end
+    Record.Add(tostring(Vesk.LuaManager.Singleton() ~= nil and Vesk.LuaManager.IsExisted))
+  )");
+  EXPECT_EQ(Records(), (std::vector<std::string>{"GameManager function boolean", "LuaManager function boolean",
+                                                 "DevHelper function boolean", "GameObjectPool function boolean",
+                                                 "true"}));
 }
 
 TEST_F(GameManagerTest, RestartClosesLuaBeforeTheManagerObjectsThenBootLoads) {
@@ -170,7 +184,7 @@ TEST_F(GameManagerTest, RestartClosesLuaBeforeTheManagerObjectsThenBootLoads) {
                  engine::Ref<engine::GameObject>(second)});
   engine::Object::DestroyImmediate(gone);
 
-  Run("Vesk.GameManager.Singleton:Restart()");
+  Run("Vesk.GameManager.Singleton():Restart()");
   EXPECT_EQ(GameManager::Singleton(), game) << "the object goes at the end of the frame";
   engine::Engine::Instance().Step(0.02);
 
@@ -199,7 +213,7 @@ TEST_F(GameManagerTest, StopAndRestartGoOnWithoutTheirLuaFunctions) {
     engine::Application::ClearQuitRequest();
     StartGame();
     Run(c.prepare);
-    Run("Vesk.GameManager.Singleton:StopGame()");
+    Run("Vesk.GameManager.Singleton():StopGame()");
     EXPECT_EQ(Records(), c.records);
     EXPECT_TRUE(engine::Application::isQuitRequested());
     engine::Object::DestroyImmediate(GameManager::Singleton()->gameObject());

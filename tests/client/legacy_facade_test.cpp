@@ -33,7 +33,7 @@ class LegacyFacadeTest : public engine_testing::EngineTest {
     SimulatedDevice::Instance().Reset();
     manager = engine::GameObject::Create("LuaManager")->AddComponent<Vesk::LuaManager>();
     helper = engine::GameObject::Create("DevHelper")->AddComponent<Vesk::DevHelper>();
-    Run("A = Vesk.OldPrjAdapter.AdapterToLua; U = Vesk.OldPrjAdapter.UtilEx; D = Vesk.DevHelper.Singleton");
+    Run("A = Vesk.OldPrjAdapter.AdapterToLua; U = Vesk.OldPrjAdapter.UtilEx; D = Vesk.DevHelper.Singleton()");
     capture->Clear();
   }
   void TearDown() override {

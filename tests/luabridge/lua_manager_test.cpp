@@ -130,8 +130,8 @@ TEST_F(LuaManagerTest, MainFromALuaBundleRequiresAModuleOfAnotherBundle) {
   EXPECT_EQ(manager->loader()->loadedBundles(), (std::set<std::string>{"luaa", "luab"}));
   manager->DoFile("main");
   EXPECT_EQ(Eval("result"), "hello main");
-  EXPECT_EQ(Eval("select('#', Vesk.LuaManager.Instance:DoFile('main'))"), "2");
-  EXPECT_EQ(Eval("Vesk.LuaManager.Instance:DoFile('main.lua')"), "done");
+  EXPECT_EQ(Eval("select('#', Vesk.LuaManager.Singleton():DoFile('main'))"), "2");
+  EXPECT_EQ(Eval("Vesk.LuaManager.Singleton():DoFile('main.lua')"), "done");
   EXPECT_TRUE(Messages(engine::LogType::Error).empty());
 }
 
@@ -259,7 +259,7 @@ TEST_F(LuaManagerTest, PoolMisuseReachesLogErrorWithoutRecursing) {
     reports = {}
     function logError(text)
       reports[#reports + 1] = text
-      Vesk.LuaManager.Instance:DoFile('missing_while_reporting')
+      Vesk.LuaManager.Singleton():DoFile('missing_while_reporting')
     end
   )");
   EXPECT_THROW(BrumelFramework::LuaObjectPool::singleton().GetGameObject(4), luabind::LuaError);
