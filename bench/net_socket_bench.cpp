@@ -52,7 +52,7 @@ class LuaRoundTrips {
     state_.Publish(luabind::ClassRegistry::Instance());
     state_.Start();
     state_.DoString("size, inFlight = " + std::to_string(size) + ", " + std::to_string(kInFlight) + R"(
-      mgr = Vesk.NetworkManager.Singleton
+      mgr = Vesk.NetworkManager.Singleton()
       msg = Vesk.OldPrjAdapter.MsgHandler.getInstance()
       payload = string.rep("x", size)
       connected = false

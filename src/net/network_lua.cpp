@@ -22,7 +22,7 @@ using ThrottleTable = base::OrderedMap<int32_t, int32_t>;
 
 void RegisterNetworkManager(luabind::ClassRegistry& registry) {
   registry.Class<NetworkManager>("Vesk.NetworkManager")
-      .StaticReadOnly("Singleton", [] { return NetworkManager::Singleton(); })
+      .Function("Singleton", [] { return NetworkManager::Singleton(); })
       .StaticReadOnly("IsExisted", [] { return NetworkManager::IsExisted(); })
       .Method("connectAsyn", [](NetworkManager& manager, std::string host, int port, int timeoutMs) {
         return manager.connectAsyn(host, port, timeoutMs);

@@ -161,14 +161,14 @@ TEST_F(GameManagerTest, SingletonManagersGiveTheirInstanceByFunctionAndTheirPres
   StartGame();
   Records().clear();
   Run(R"(
-    for _, name in ipairs({'GameManager', 'LuaManager', 'DevHelper', 'GameObjectPool'}) do
+    for _, name in ipairs({'GameManager', 'LuaManager', 'DevHelper', 'GameObjectPool', 'NetworkManager'}) do
       Record.Add(name .. ' ' .. type(Vesk[name].Singleton) .. ' ' .. type(Vesk[name].IsExisted))
     end
     Record.Add(tostring(Vesk.LuaManager.Singleton() ~= nil and Vesk.LuaManager.IsExisted))
   )");
   EXPECT_EQ(Records(), (std::vector<std::string>{"GameManager function boolean", "LuaManager function boolean",
                                                  "DevHelper function boolean", "GameObjectPool function boolean",
-                                                 "true"}));
+                                                 "NetworkManager function boolean", "true"}));
 }
 
 TEST_F(GameManagerTest, RestartClosesLuaBeforeTheManagerObjectsThenBootLoads) {

@@ -33,7 +33,7 @@ class NetworkLuaTest : public engine_testing::EngineTest {
     state->Publish(luabind::ClassRegistry::Instance());
     state->Start();
     Run(R"(
-      mgr = Vesk.NetworkManager.Singleton
+      mgr = Vesk.NetworkManager.Singleton()
       msg = Vesk.OldPrjAdapter.MsgHandler.getInstance()
       events = {}
       function log(text) events[#events + 1] = text end
@@ -137,7 +137,7 @@ TEST_F(NetworkLuaTest, RefusedConnectAndUnresolvableHostReachTheScript) {
 
 TEST_F(NetworkLuaTest, ThrottleBudgetAndFailingHandlersSeenFromTheScript) {
   MakeManager({{4, 2}});
-  Run("mgr = Vesk.NetworkManager.Singleton");
+  Run("mgr = Vesk.NetworkManager.Singleton()");
   EXPECT_EQ(Eval("mgr.keys[1] .. ' ' .. mgr.keys.n"), "4 1");
   Run(R"(
     mgr:setConnectHandler(function(result) log("connect " .. result .. " true") end)
