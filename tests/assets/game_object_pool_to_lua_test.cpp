@@ -27,6 +27,7 @@
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
 #include "support/built_content.h"
+#include "support/lua_eval.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -99,12 +100,7 @@ class GameObjectPoolToLuaTest : public ::testing::Test {
   }
   void Run(const std::string& chunk) { lua->lua()->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_State* L = lua->lua()->L();
-    lua_getglobal(L, "__result");
-    std::string result = lua_tostring(L, -1);
-    lua_pop(L, 1);
-    return result;
+    return testing_support::EvalToString(*lua->lua(), expression);
   }
   int Int(const std::string& expression) { return std::stoi(Eval(expression)); }
   engine::GameObject* Object(const std::string& handleExpression) {

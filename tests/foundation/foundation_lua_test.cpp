@@ -18,6 +18,7 @@
 #include "luabind/class_registry.h"
 #include "luabind/lua_error.h"
 #include "luabind/lua_state.h"
+#include "support/lua_eval.h"
 #include "support/msgfmt.h"
 #include "support/temp_dir.h"
 #include "widgets/ui_label.h"
@@ -77,11 +78,7 @@ class FoundationLuaTest : public foundation_testing::FoundationTest {
   }
   void Run(const std::string& chunk) { state->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_getglobal(state->L(), "__result");
-    std::string result = lua_tostring(state->L(), -1);
-    lua_pop(state->L(), 1);
-    return result;
+    return testing_support::EvalToString(*state, expression);
   }
   std::string ErrorOf(const std::string& chunk) {
     try {

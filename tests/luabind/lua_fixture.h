@@ -9,6 +9,7 @@
 #include "luabind/class_registry.h"
 #include "luabind/lua_error.h"
 #include "luabind/lua_state.h"
+#include "support/lua_eval.h"
 
 namespace luabind_testing {
 
@@ -45,12 +46,7 @@ class LuaTest : public engine_testing::EngineTest {
 
   // The value of a Lua expression as a string (tostring).
   std::string Eval(const std::string& expression) {
-    state->DoString("__result = tostring(" + expression + ")");
-    lua_State* L = state->L();
-    lua_getglobal(L, "__result");
-    std::string result = lua_tostring(L, -1);
-    lua_pop(L, 1);
-    return result;
+    return testing_support::EvalToString(*state, expression);
   }
 
   luabind::ClassRegistry registry;

@@ -27,6 +27,7 @@
 #include "luabind/lua_state.h"
 #include "peers/http_test_server.h"
 #include "support/built_content.h"
+#include "support/lua_eval.h"
 #include "support/temp_dir.h"
 
 namespace Halcyra {
@@ -109,11 +110,7 @@ class AssetManagerLuaTest : public ::testing::Test {
   }
   void Run(const std::string& chunk) { state->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_getglobal(state->L(), "__result");
-    std::string result = lua_tostring(state->L(), -1);
-    lua_pop(state->L(), 1);
-    return result;
+    return testing_support::EvalToString(*state, expression);
   }
 
   std::shared_ptr<engine::CaptureSink> capture = std::make_shared<engine::CaptureSink>();

@@ -31,6 +31,7 @@
 #include "luabridge/lua_object_pool.h"
 #include "luabridge/to_lua_accelerator.h"
 #include "support/built_content.h"
+#include "support/lua_eval.h"
 #include "support/temp_dir.h"
 
 namespace Vesk {
@@ -111,12 +112,7 @@ class LuaManagerTest : public ::testing::Test {
   }
   void Run(const std::string& chunk) { manager->lua()->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_State* L = manager->lua()->L();
-    lua_getglobal(L, "__result");
-    std::string result = lua_tostring(L, -1);
-    lua_pop(L, 1);
-    return result;
+    return testing_support::EvalToString(*manager->lua(), expression);
   }
   std::vector<std::string> Messages(engine::LogType type) const { return capture->messages(type); }
 

@@ -13,6 +13,7 @@
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
 #include "peers/http_test_server.h"
+#include "support/lua_eval.h"
 #include "support/temp_dir.h"
 
 namespace http_testing {
@@ -40,13 +41,7 @@ class HttpLuaTest : public engine_testing::EngineTest {
     lua_setglobal(state->L(), name.c_str());
   }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_getglobal(state->L(), "__result");
-    size_t length = 0;
-    const char* text = lua_tolstring(state->L(), -1, &length);
-    std::string result(text, length);
-    lua_pop(state->L(), 1);
-    return result;
+    return testing_support::EvalToString(*state, expression);
   }
   // Drives frames until the condition holds; the bound of real time only stops a broken test.
   bool StepUntil(const std::string& condition, double frameSeconds = 0.02) {

@@ -15,6 +15,7 @@
 #include "net/msg_handler.h"
 #include "net/network_manager.h"
 #include "peers/game_test_server.h"
+#include "support/lua_eval.h"
 
 namespace {
 
@@ -56,11 +57,7 @@ class NetworkLuaTest : public engine_testing::EngineTest {
   }
   void Run(const std::string& chunk) { state->DoString(chunk); }
   std::string Eval(const std::string& expression) {
-    Run("__result = tostring(" + expression + ")");
-    lua_getglobal(state->L(), "__result");
-    std::string result = lua_tostring(state->L(), -1);
-    lua_pop(state->L(), 1);
-    return result;
+    return testing_support::EvalToString(*state, expression);
   }
   bool StepUntil(const std::string& condition) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
