@@ -5,18 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <sys/wait.h>
-
 #include "assets/asset_bundle_manager.h"
 #include "assets/bundle_file_info.h"
 #include "assets/wait_load_bundle_file_info.h"
 #include "assets/wait_load_bundle_object.h"
 #include "assets/wait_load_level.h"
 #include "assets/wait_update_asset_bundle.h"
-#include "base/host_config.h"
 #include "base/md5.h"
 #include "cache_test_support.h"
 #include "engine/assets/asset_bundle.h"
@@ -30,24 +24,21 @@
 #include "foundation/log_item.h"
 #include "foundation/log_system.h"
 #include "foundation/scheduler.h"
-#include "foundation/streaming_assets_packer.h"
 #include "peers/http_test_server.h"
-#include "support/run_command.h"
+#include "support/built_assets.h"
+#include "support/built_content.h"
 #include "support/temp_dir.h"
 
 namespace Halcyra {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::LoadSceneMode;
 
 const char kScene[] = R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1, "name": "Root"}]})";
 
 // The content every test of this program shares: the facade lives as long as the process.
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     Source("bundles/bundles.json", R"({"variants": ["tex.hd", "tex.sd"],
         "dependencies": {"ui/login": ["shared/common"], "ui/skin": ["tex.sd"], "scenes/a": ["shared/common"]}})");
     Source("bundles/Shared/Common/common.txt", "common");
@@ -59,28 +50,10 @@ class Content : public ::testing::Environment {
     Source("bundles/Scenes/B/LevelB.scene", kScene);
     Source("bundles/Scenes/C/LevelC.scene", kScene);
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    std::string output;
-    ASSERT_EQ(RunTool("build '" + (*dir_ / "src").string() + "' '" + (*dir_ / "out").string() + "'", output), 0)
-        << output;
-    fs::path package = *dir_ / "out/StreamingAssets";
-    if (!fs::exists(package / "StreamAssetsFile.txt")) StreamingAssetsPacker::Pack(package, {});
-    base::HostConfig::Current().Clear();
-    base::HostConfig::Current().Set("application.streamingAssetsPath", package.string());
-    base::HostConfig::Current().Set("application.persistentDataPath", (*dir_ / "persistent").string());
   }
-  void TearDown() override { dir_.reset(); }
-  static fs::path PackageFile(const std::string& relative) { return *dir_ / "out/StreamingAssets" / relative; }
-
- private:
-  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  static int RunTool(const std::string& arguments, std::string& output) {
-    return testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " " + arguments, output);
-  }
-
-  static inline std::unique_ptr<testing_support::TempDir> dir_;
 };
 
-const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
+const Content* const kContent = static_cast<Content*>(::testing::AddGlobalTestEnvironment(new Content));
 
 class CaptureAppender : public ILogAppender {
  public:
@@ -108,14 +81,12 @@ class AssetManagerTest : public ::testing::Test {
     log_->messages.clear();
   }
   void TearDown() override {
-    Finish(AssetManager::Dispose());
-    AssetManager::ClearCache();
+    testing_support::ReleaseAllAssets(0.1);
     AssetManager::SetUnusedBundleAutoReleaseTime(30);
     AssetManager::SetReleaseDependenciesBundle(false);
     AssetManager::SetIgnoreHashCheck(false);
     AssetManager::SetActiveVariants({});
     AssetManager::SetDownloadingURL("");
-    engine::AssetBundle::UnloadAllAssetBundles(true);
     engine::Engine::Instance().Reset();
     LogSystem::RemoveAppender(log_.get());
     engine::Console::Instance().RemoveSink(console_);
@@ -126,10 +97,7 @@ class AssetManagerTest : public ::testing::Test {
   // time rather than by a frame count.
   template <class Wait>
   static bool Finish(const std::shared_ptr<Wait>& wait) {
-    return cache_test::WaitUntil([&] {
-      Frame();
-      return !wait->PollForFrame(engine::Time::frameCount());
-    });
+    return testing_support::FinishAssetWait(wait, 0.1);
   }
   static std::shared_ptr<AssetBundleItem> Item(const std::string& name) {
     return AssetManager::BundleManager().FindItem(name);
@@ -295,7 +263,7 @@ TEST_F(AssetManagerTest, UpdatesABundleAndItsFileInformationFromTheServer) {
   EXPECT_EQ(AssetManager::UpdateBundle("unknown")->Error(), "Bundle hash is invalid");
 
   server.Route("/dl/AssetBundle",
-               testing_peers::HttpRoute::Text(testing_support::TempDir::Read(Content::PackageFile("AssetBundle/AssetBundle"))));
+               testing_peers::HttpRoute::Text(testing_support::TempDir::Read(kContent->PackageFile("AssetBundle/AssetBundle"))));
   std::optional<std::string> manifestError = "not called";
   AssetManager::LoadRemoteManifest("AssetBundle", [&](const std::optional<std::string>& error) { manifestError = error; });
   ASSERT_TRUE(cache_test::WaitUntil([&] {

@@ -17,15 +17,13 @@
 #include "assets/resident_object_manager.h"
 #include "assets/wait_load_asset.h"
 #include "client/resource_manager.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "foundation/scheduler.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -37,10 +35,8 @@ using Vesk::ResourceManager;
 using Strategy = GameObjectPool::PoolStrategy;
 
 // Bundle "fx": a plain template, a template carrying its strategy, and a text.
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     Source("bundles/Fx/Hit.prefab",
            R"({"format": "halcyra-template", "version": 1,
                "object": {"name": "Hit", "children": [{"name": "Spark"}]}})");
@@ -50,13 +46,7 @@ class Content : public ::testing::Environment {
                 "fields": {"Data": {"cacheReleaseTime": 10, "cacheMinCount": 2, "poolReleaseTime": -1}}}]}})");
     Source("bundles/Fx/Note.txt", "not a template");
     Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -70,12 +60,8 @@ class GameObjectPoolLoadTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Console::Instance().AddSink(console);
     Halcyra::Scheduler::CreateSchedulerObject();
-    auto dispose = AssetManager::Dispose();
-    ASSERT_TRUE(FramesUntil([&] { return !dispose->PollForFrame(engine::Time::frameCount()); }));
-    auto manifest = AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return !manifest->PollForFrame(engine::Time::frameCount()); }));
-    AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::FinishAssetWait(AssetManager::Dispose(), 0.1));
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     resources = engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     engine::GameObject* holder = engine::GameObject::Create("Pools");
     holder->SetActive(false);
@@ -87,10 +73,7 @@ class GameObjectPoolLoadTest : public ::testing::Test {
   void TearDown() override {
     if (GameObjectPool::Singleton()) engine::Object::DestroyImmediate(pool->gameObject());
     if (ResourceManager::Singleton()) engine::Object::DestroyImmediate(resources->gameObject());
-    auto dispose = AssetManager::Dispose();
-    FramesUntil([&] { return !dispose->PollForFrame(engine::Time::frameCount()); });
-    AssetManager::ClearCache();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
+    testing_support::ReleaseAllAssets(0.1);
     engine::Engine::Instance().Reset();
     engine::Console::Instance().RemoveSink(console);
   }

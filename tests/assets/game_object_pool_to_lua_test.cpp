@@ -15,20 +15,18 @@
 #include "assets/resident_object_manager.h"
 #include "assets/wait_load_asset.h"
 #include "client/resource_manager.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "foundation/scheduler.h"
 #include "luabind/lua_error.h"
 #include "luabind/lua_state.h"
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
 #include "support/lua_eval.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -37,19 +35,12 @@ using Vesk::GameObjectPool;
 using Vesk::ResidentObjectManager;
 
 // A template reached by the resource path "Fx/Hit.prefab" (bundle "fx/hit.prefab", asset "Hit").
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
-    dir_->Write("src/bundles/Fx/Hit.prefab/Hit.prefab",
-                R"({"format": "halcyra-template", "version": 1, "object": {"name": "Hit"}})");
-    dir_->Write("src/scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
+    Source("bundles/Fx/Hit.prefab/Hit.prefab",
+           R"({"format": "halcyra-template", "version": 1, "object": {"name": "Hit"}})");
+    Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -60,12 +51,8 @@ class GameObjectPoolToLuaTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Console::Instance().AddSink(console);
     Halcyra::Scheduler::CreateSchedulerObject();
-    auto dispose = Halcyra::AssetManager::Dispose();
-    ASSERT_TRUE(FramesUntil([&] { return !dispose->PollForFrame(engine::Time::frameCount()); }));
-    auto manifest = Halcyra::AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return !manifest->PollForFrame(engine::Time::frameCount()); }));
-    Halcyra::AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::FinishAssetWait(Halcyra::AssetManager::Dispose(), 0.1));
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     managers->SetActive(false);
     managers->AddComponent<Vesk::ResourceManager>();
@@ -84,10 +71,7 @@ class GameObjectPoolToLuaTest : public ::testing::Test {
     if (lua->isOpen()) lua->Close();
     engine::Object::DestroyImmediate(pool->gameObject());
     LuaObjectPool::Clear();
-    auto dispose = Halcyra::AssetManager::Dispose();
-    FramesUntil([&] { return !dispose->PollForFrame(engine::Time::frameCount()); });
-    Halcyra::AssetManager::ClearCache();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
+    testing_support::ReleaseAllAssets(0.1);
     engine::Engine::Instance().Reset();
     engine::Console::Instance().RemoveSink(console);
   }

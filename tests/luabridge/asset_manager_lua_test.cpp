@@ -12,44 +12,35 @@
 #include "assets/cache_test_support.h"
 #include "assets/wait_load_asset.h"
 #include "base/md5.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_writer.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "foundation/scheduler.h"
 #include "luabind/class_registry.h"
 #include "luabind/coroutine_support.h"
 #include "luabind/lua_error.h"
 #include "luabind/lua_state.h"
 #include "peers/http_test_server.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
 #include "support/lua_eval.h"
-#include "support/temp_dir.h"
 
 namespace Halcyra {
 namespace {
 
 const char kScene[] = R"({"format": "halcyra-scene", "version": 1, "objects": [{"id": 1, "name": "Root"}]})";
 
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
-    dir_->Write("src/bundles/bundles.json", R"({"dependencies": {"ui/login": ["shared/common"]}})");
-    dir_->Write("src/bundles/Shared/Common/common.txt", "common");
-    dir_->Write("src/bundles/UI/Login/title.txt", "Welcome");
-    dir_->Write("src/bundles/Scenes/A/LevelA.scene", kScene);
-    dir_->Write("src/scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
+    Source("bundles/bundles.json", R"({"dependencies": {"ui/login": ["shared/common"]}})");
+    Source("bundles/Shared/Common/common.txt", "common");
+    Source("bundles/UI/Login/title.txt", "Welcome");
+    Source("bundles/Scenes/A/LevelA.scene", kScene);
+    Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": []})");
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  static inline std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
@@ -71,11 +62,8 @@ class AssetManagerLuaTest : public ::testing::Test {
     engine::Engine::Instance().Reset();
     engine::Console::Instance().AddSink(capture);
     Scheduler::CreateSchedulerObject();
-    ASSERT_TRUE(Finish(AssetManager::Dispose()));
-    auto manifest = AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
-    AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::FinishAssetWait(AssetManager::Dispose(), 0.1));
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     state = std::make_unique<luabind::LuaState>();
     state->Publish(luabind::ClassRegistry::Instance());
     state->Start();
@@ -85,22 +73,13 @@ class AssetManagerLuaTest : public ::testing::Test {
   }
   void TearDown() override {
     state.reset();
-    Finish(AssetManager::Dispose());
-    AssetManager::ClearCache();
+    testing_support::ReleaseAllAssets(0.1);
     AssetManager::SetActiveVariants({});
     AssetManager::SetDownloadingURL("");
-    engine::AssetBundle::UnloadAllAssetBundles(true);
     engine::Engine::Instance().Reset();
     engine::Console::Instance().RemoveSink(capture);
   }
 
-  template <class Wait>
-  static bool Finish(const std::shared_ptr<Wait>& wait) {
-    return cache_test::WaitUntil([&] {
-      engine::Engine::Instance().Step(0.1);
-      return !wait->PollForFrame(engine::Time::frameCount());
-    });
-  }
   // Steps frames until the Lua condition holds; downloads run on other threads, so bounded by time.
   bool StepUntil(const std::string& condition) {
     return cache_test::WaitUntil([&] {

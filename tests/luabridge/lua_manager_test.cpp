@@ -30,6 +30,7 @@
 #include "luabridge/lua_log.h"
 #include "luabridge/lua_object_pool.h"
 #include "luabridge/to_lua_accelerator.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
 #include "support/lua_eval.h"
 #include "support/temp_dir.h"
@@ -40,10 +41,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Two Lua bundles and one other; "shared" is in both Lua bundles.
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
     Source("bundles/LuaA/readme.txt", "a");
     Source("bundles/LuaA/Scripts/Main.lua.bytes",
            "local greet = require('util.greet')\n"
@@ -55,23 +54,14 @@ class Content : public ::testing::Environment {
     Source("bundles/LuaB/Scripts/shared.lua.bytes", "which = 'b'");
     Source("bundles/LuaB/Scripts/Broken.lua.bytes", "this is not lua");
     Source("bundles/Other/Scripts/Other.lua.bytes", "which = 'other'");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  void Source(const std::string& relative, const std::string& text) { dir_->Write("src/" + relative, text); }
-  static inline std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
 
 template <class Wait>
 bool Finish(const std::shared_ptr<Wait>& wait) {
-  return cache_test::WaitUntil([&] {
-    engine::Engine::Instance().Step(0.1);
-    return !wait->PollForFrame(engine::Time::frameCount());
-  });
+  return testing_support::FinishAssetWait(wait, 0.1);
 }
 
 class LuaManagerTest : public ::testing::Test {
@@ -85,10 +75,7 @@ class LuaManagerTest : public ::testing::Test {
     engine::Console::Instance().AddSink(capture);
     Halcyra::Scheduler::CreateSchedulerObject();
     ASSERT_TRUE(Finish(Halcyra::AssetManager::Dispose()));
-    auto manifest = Halcyra::AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
-    Halcyra::AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.1));
     manager = NewManager();
     capture->Clear();
   }

@@ -39,6 +39,10 @@ class BuiltContentEnvironment : public ::testing::Environment {
     ASSERT_TRUE(BuildContentAndUseIt(*dir_));
   }
   void TearDown() override { dir_.reset(); }
+  // A file of the built package folder, at a path relative to it.
+  std::filesystem::path PackageFile(const std::string& relative) const {
+    return *dir_ / "out/StreamingAssets" / relative;
+  }
 
  protected:
   virtual void WriteSources() = 0;
