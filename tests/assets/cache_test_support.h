@@ -1,29 +1,18 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "assets/asset_cache.h"
 #include "foundation/streaming_assets_package.h"
 #include "foundation/streaming_assets_packer.h"
+#include "support/bounded_wait.h"
 #include "support/temp_dir.h"
 
 namespace cache_test {
 
-// Polls until the condition holds or the bound passes; the bound only stops a broken test.
-inline bool WaitUntil(const std::function<bool()>& condition,
-                      std::chrono::seconds bound = std::chrono::seconds(20)) {
-  auto deadline = std::chrono::steady_clock::now() + bound;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using testing_support::WaitUntil;
 
 // A hex text of 32 digits made from one repeated digit, so tests can tell versions apart at a glance.
 inline std::string Hash(char digit) { return std::string(32, digit); }

@@ -13,6 +13,7 @@
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
 #include "peers/http_test_server.h"
+#include "support/bounded_wait.h"
 #include "support/lua_eval.h"
 #include "support/temp_dir.h"
 
@@ -45,22 +46,12 @@ class HttpLuaTest : public engine_testing::EngineTest {
   }
   // Drives frames until the condition holds; the bound of real time only stops a broken test.
   bool StepUntil(const std::string& condition, double frameSeconds = 0.02) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Eval(condition) != "true") {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step(frameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepUntil([&] { return Eval(condition) == "true"; }, [&] { Step(frameSeconds); },
+                                      std::chrono::seconds(20), std::chrono::milliseconds(1));
   }
   // Waits in real time, without frames, until the condition holds (the bound only stops a broken test).
   static bool WaitUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::WaitUntil(condition, std::chrono::seconds(20), std::chrono::milliseconds(1));
   }
   // Drives the given number of frames.
   void StepFrames(int frames, double frameSeconds = 0.02) {

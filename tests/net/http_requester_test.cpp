@@ -217,11 +217,9 @@ TEST_F(HttpRequesterLuaTest, FailingOrMissingCallbackIsLoggedAndTheQueueGoesOn) 
 
   capture->Clear();
   Run("r:setCallback(nil) r:addRequest(url, 'unheard', 0)");
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!capture->Contains("Call back fail.url=" + server.Url("/ok") + ",error=no callback set")) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-    StepFrames(1);
-  }
+  ASSERT_TRUE(testing_support::StepUntil(
+      [&] { return capture->Contains("Call back fail.url=" + server.Url("/ok") + ",error=no callback set"); },
+      [&] { Step(0.02); }, std::chrono::seconds(20), std::chrono::milliseconds(1)));
 }
 
 TEST_F(HttpRequesterLuaTest, DroppedRequesterAnswersAndTheGameManagerEndsItsWork) {

@@ -14,6 +14,7 @@
 #include "base/host_config.h"
 #include "foundation/foundation_fixture.h"
 #include "peers/net_frame_test_server.h"
+#include "support/bounded_wait.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ class NetClientTest : public foundation_testing::FoundationTest {
   }
   // Steps frames until the condition holds; bounded, so a fault fails instead of hanging.
   bool StepUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepOnce();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepUntil(done, [this] { StepOnce(); }, std::chrono::seconds(10), std::chrono::milliseconds(1));
   }
   // Connects, starts receiving and waits until the peer has the connection.
   void Connect(NetFrameTestServer& peer) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "net/msg_handler.h"
 #include "net/network_manager.h"
 #include "peers/game_test_server.h"
+#include "support/bounded_wait.h"
 #include "support/lua_eval.h"
 
 namespace {
@@ -60,13 +60,13 @@ class NetworkLuaTest : public engine_testing::EngineTest {
     return testing_support::EvalToString(*state, expression);
   }
   bool StepUntil(const std::string& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Eval(condition) != "true") {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepUntil([&] { return Eval(condition) == "true"; }, [this] { Step(); },
+                                      std::chrono::seconds(10), std::chrono::milliseconds(1));
+  }
+  // Waits until the connection holds `count` received frames, without delivering them.
+  static bool Queued(uint32_t id, size_t count) {
+    return testing_support::WaitUntil([&] { return NetworkManager::Singleton()->QueuedFrames(id) >= count; },
+                                      std::chrono::seconds(10), std::chrono::milliseconds(1));
   }
   void ConnectFromLua(GameTestServer& peer) {
     size_t accepted = peer.connectionCount();
@@ -148,19 +148,13 @@ TEST_F(NetworkLuaTest, ThrottleBudgetAndFailingHandlersSeenFromTheScript) {
   ConnectFromLua(peer);
   for (uint16_t i = 0; i < 5; ++i) peer.SendFrame(0, i, 0, Bytes{});
   uint32_t id = Conn();
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (NetworkManager::Singleton()->QueuedFrames(id) < 5 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(Queued(id, 5));
   Step();
   EXPECT_EQ(Eval("#frames"), "5") << "5 queued is past every key: all of them";
   EXPECT_TRUE(capture->Contains("handler fault"));
 
   for (uint16_t i = 0; i < 3; ++i) peer.SendFrame(0, i, 0, Bytes{});
-  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (NetworkManager::Singleton()->QueuedFrames(id) < 3 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(Queued(id, 3));
   Step();
   EXPECT_EQ(Eval("#frames"), "7") << "3 queued is under key 4: 2 this frame";
   Step();
@@ -186,10 +180,7 @@ TEST_F(NetworkLuaTest, ScriptSetsTheThrottleTableThatSteersDelivery) {
   ConnectFromLua(peer);
   uint32_t id = Conn();
   for (uint16_t i = 0; i < 3; ++i) peer.SendFrame(0, i, 0, Bytes{});
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (manager->QueuedFrames(id) < 3 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(Queued(id, 3));
   Step();
   EXPECT_EQ(Eval("frames"), "1") << "3 queued is under key 4: 1 this frame";
 }

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "net/msg_handler.h"
 #include "peers/game_test_server.h"
+#include "support/bounded_wait.h"
 
 namespace {
 
@@ -65,13 +66,7 @@ class NetworkManagerTest : public ::testing::Test {
   void Step() { engine::Engine::Instance().Step(0.02); }
   // Steps frames until the condition holds; bounded, so a fault fails instead of hanging.
   bool StepUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepUntil(done, [this] { Step(); }, std::chrono::seconds(10), std::chrono::milliseconds(1));
   }
   uint32_t Connect(GameTestServer& peer) {
     size_t accepted = peer.connectionCount();
@@ -86,12 +81,8 @@ class NetworkManagerTest : public ::testing::Test {
   }
   // Waits until the client holds `count` received frames, without delivering them.
   bool WaitQueued(uint32_t id, size_t count) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (manager->QueuedFrames(id) < count) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::WaitUntil([&] { return manager->QueuedFrames(id) >= count; }, std::chrono::seconds(10),
+                                      std::chrono::milliseconds(1));
   }
 
   struct Connected {

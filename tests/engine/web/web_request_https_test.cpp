@@ -1,12 +1,10 @@
 // test-labels: threads
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "base/host_config.h"
 #include "engine/web/web_request.h"
 #include "peers/http_test_server.h"
+#include "support/bounded_wait.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,12 +16,7 @@ using testing_peers::TestCertificates;
 
 bool Finish(const std::shared_ptr<WebRequest>& request) {
   request->Send();
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!request->IsDone()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return testing_support::WaitUntil([&] { return request->IsDone(); });
 }
 
 class WebRequestHttpsTest : public ::testing::Test {

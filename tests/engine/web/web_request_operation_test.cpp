@@ -1,10 +1,8 @@
 // test-labels: threads
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
@@ -12,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/web/web_request.h"
 #include "peers/http_test_server.h"
+#include "support/bounded_wait.h"
 
 namespace {
 
@@ -33,13 +32,8 @@ class WebRequestOperationTest : public engine_testing::EngineTest {
  protected:
   // Polls (stepping frames when asked) until the condition holds; the bound only stops a broken test.
   bool WaitUntil(const std::function<bool()>& condition, bool step_frames = false) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      if (step_frames) Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    if (!step_frames) return testing_support::WaitUntil(condition);
+    return testing_support::StepUntil(condition, [this] { Step(); });
   }
 
   HttpTestServer server_;

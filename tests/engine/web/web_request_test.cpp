@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <functional>
-#include <thread>
 
 #include "base/host_config.h"
 #include "peers/http_test_server.h"
+#include "support/bounded_wait.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,15 +22,7 @@ using engine::WebRequest;
 using testing_peers::HttpRoute;
 using testing_peers::HttpTestServer;
 
-// Polls until the condition holds or the bound passes; the bound only stops a broken test.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds bound = std::chrono::seconds(20)) {
-  auto deadline = std::chrono::steady_clock::now() + bound;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using testing_support::WaitUntil;
 
 bool Finish(const std::shared_ptr<WebRequest>& request) {
   if (!request->IsSent()) request->Send();
