@@ -15,6 +15,7 @@
 #include "foundation/streaming_assets_packer.h"
 #include "foundation/text_i18n.h"
 #include "foundation_fixture.h"
+#include "german_catalog.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_error.h"
 #include "luabind/lua_state.h"
@@ -29,30 +30,6 @@ class Marker : public engine::Behaviour {
   ENGINE_OBJECT(Marker, engine::Behaviour)
 };
 ENGINE_DEFINE_TYPE(Marker, "Test.Marker")
-
-const char kGermanPo[] = R"(msgid ""
-msgstr ""
-"Content-Type: text/plain; charset=UTF-8\n"
-"Plural-Forms: nplurals=2; plural=(n != 1);\n"
-
-msgid "Hello {0}"
-msgstr "Hallo {0}"
-
-msgctxt "button"
-msgid "Close"
-msgstr "Schließen"
-
-msgid "{0} day"
-msgid_plural "{0} days"
-msgstr[0] "{0} Tag"
-msgstr[1] "{0} Tage"
-
-msgctxt "age"
-msgid "{0} year"
-msgid_plural "{0} years"
-msgstr[0] "{0} Jahr"
-msgstr[1] "{0} Jahre"
-)";
 
 const char kEnglishPo[] = R"(msgid ""
 msgstr ""
@@ -131,7 +108,7 @@ TEST_F(FoundationLuaTest, TranslationsWithoutACatalogAndFromCatalogBytesOrFiles)
     assert(I18N.GetParticularString("button", "Close") == "Close")
     assert(I18N.GetParticularPluralString("age", "{0} year", "{0} years", 3, 7) == "7 year")
   )");
-  SetGlobal("german", Catalog(kGermanPo));
+  SetGlobal("german", Catalog(foundation_testing::kGermanPo));
   std::string english = Catalog(kEnglishPo);
   SetGlobal("englishPath", dir.Write("en.mo", english).string());
   Run(R"(

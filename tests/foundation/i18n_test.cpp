@@ -7,36 +7,13 @@
 #include "engine/core/game_object.h"
 #include "foundation/text_i18n.h"
 #include "foundation_fixture.h"
+#include "german_catalog.h"
 #include "support/msgfmt.h"
 #include "widgets/ui_label.h"
 
 namespace {
 
 using Halcyra::I18N;
-
-const char kGermanPo[] = R"(msgid ""
-msgstr ""
-"Content-Type: text/plain; charset=UTF-8\n"
-"Plural-Forms: nplurals=2; plural=(n != 1);\n"
-
-msgid "Hello {0}"
-msgstr "Hallo {0}"
-
-msgctxt "button"
-msgid "Close"
-msgstr "Schließen"
-
-msgid "{0} day"
-msgid_plural "{0} days"
-msgstr[0] "{0} Tag"
-msgstr[1] "{0} Tage"
-
-msgctxt "age"
-msgid "{0} year"
-msgid_plural "{0} years"
-msgstr[0] "{0} Jahr"
-msgstr[1] "{0} Jahre"
-)";
 
 class I18NTest : public foundation_testing::FoundationTest {
  protected:
@@ -48,7 +25,7 @@ class I18NTest : public foundation_testing::FoundationTest {
     I18N::Reset();
     FoundationTest::TearDown();
   }
-  std::vector<uint8_t> German() { return testing_support::CompileCatalog(dir, kGermanPo); }
+  std::vector<uint8_t> German() { return testing_support::CompileCatalog(dir, foundation_testing::kGermanPo); }
 
   // An inactive object with a label, then a TextI18N, woken by activation.
   widgets::UILabel* TranslatedLabel(const std::string& text, const std::string& context) {
