@@ -263,7 +263,7 @@ TEST_F(AssetManagerTest, UpdatesABundleAndItsFileInformationFromTheServer) {
   EXPECT_EQ(AssetManager::UpdateBundle("unknown")->Error(), "Bundle hash is invalid");
 
   server.Route("/dl/AssetBundle",
-               testing_peers::HttpRoute::Text(testing_support::TempDir::Read(kContent->PackageFile("AssetBundle/AssetBundle"))));
+               testing_peers::HttpRoute::Text(testing_support::TempDir::Read(kContent->OutputFolder() / "StreamingAssets/AssetBundle/AssetBundle")));
   std::optional<std::string> manifestError = "not called";
   AssetManager::LoadRemoteManifest("AssetBundle", [&](const std::optional<std::string>& error) { manifestError = error; });
   ASSERT_TRUE(cache_test::WaitUntil([&] {

@@ -21,7 +21,6 @@
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 #include "widgets/ui_widget.h"
 
 namespace {
@@ -59,19 +58,12 @@ namespace Vesk {
 namespace {
 
 // A 3 x 2 logo, and a game scene whose probe notes the boot state.
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
-    dir_->Write("src/streaming/HalcyraDeploy/agent/logo.png", engine::Texture2D(3, 2).EncodeToPNG());
-    dir_->Write("src/bundles/Scenes/Game/Game.scene", R"({"format": "halcyra-scene", "version": 1,
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
+    Source("streaming/HalcyraDeploy/agent/logo.png", engine::Texture2D(3, 2).EncodeToPNG());
+    Source("bundles/Scenes/Game/Game.scene", R"({"format": "halcyra-scene", "version": 1,
         "objects": [{"name": "GameProbe", "components": [{"type": "Testing.BootProbe"}]}]})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
   }
-  void TearDown() override { dir_.reset(); }
-
- private:
-  static inline std::unique_ptr<testing_support::TempDir> dir_;
 };
 
 const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "assets/asset_manager.h"
-#include "assets/cache_test_support.h"
 #include "assets/wait_load_bundle_object.h"
 #include "client/app_const.h"
 #include "client/game_boot.h"
@@ -24,7 +23,6 @@
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/screen.h"
-#include "engine/core/time.h"
 #include "engine/scene/find_game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
@@ -34,8 +32,8 @@
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
 #include "net/network_manager.h"
+#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/temp_dir.h"
 #include "world/scene_touch_delegate.h"
 
 namespace {
@@ -64,14 +62,10 @@ ENGINE_DEFINE_TYPE(TeardownProbe, "Testing.TeardownProbe")
 namespace Vesk {
 namespace {
 
-namespace fs = std::filesystem;
-
 // "main" notes that it ran and keeps a value whose collection at the state's close is noted too.
-class Content : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<testing_support::TempDir>();
-    dir_->Write("src/bundles/Lua/main.lua.bytes", R"(
+class Content : public testing_support::BuiltContentEnvironment {
+  void WriteSources() override {
+    Source("bundles/Lua/main.lua.bytes", R"(
       Record.Add('main')
       function OnMainRestart() Record.Add('OnMainRestart') end
       function OnMainStop() Record.Add('OnMainStop') end
@@ -80,25 +74,15 @@ class Content : public ::testing::Environment {
         Record.Add('lua closing, game manager ' .. (Vesk.GameManager.IsExisted and 'exists' or 'gone'))
       end
     )");
-    dir_->Write("src/scenes/Boot.scene",
-                R"({"format": "halcyra-scene", "version": 1, "objects": [{"name": "BootMarker"}]})");
-    ASSERT_TRUE(testing_support::BuildContentAndUseIt(*dir_));
+    Source("scenes/Boot.scene", R"({"format": "halcyra-scene", "version": 1, "objects": [{"name": "BootMarker"}]})");
   }
-  void TearDown() override { dir_.reset(); }
-  static fs::path Out() { return *dir_ / "out"; }
-
- private:
-  static inline std::unique_ptr<testing_support::TempDir> dir_;
 };
 
-const auto* const kContent = ::testing::AddGlobalTestEnvironment(new Content);
+const Content* const kContent = static_cast<Content*>(::testing::AddGlobalTestEnvironment(new Content));
 
 template <class Wait>
 bool Finish(const std::shared_ptr<Wait>& wait) {
-  return cache_test::WaitUntil([&] {
-    engine::Engine::Instance().Step(0.02);
-    return !wait->PollForFrame(engine::Time::frameCount());
-  });
+  return testing_support::FinishAssetWait(wait, 0.02);
 }
 
 class GameManagerTest : public ::testing::Test {
@@ -111,13 +95,10 @@ class GameManagerTest : public ::testing::Test {
     Records().clear();
     engine::Engine::Instance().Reset();
     engine::Console::Instance().AddSink(capture);
-    engine::SceneManager::Instance().SetContentFolder(Content::Out());
+    engine::SceneManager::Instance().SetContentFolder(kContent->OutputFolder());
     Halcyra::Scheduler::CreateSchedulerObject();
     ASSERT_TRUE(Finish(Halcyra::AssetManager::Dispose()));
-    auto manifest = Halcyra::AssetManager::LoadLocalManifest("AssetBundle");
-    ASSERT_NE(manifest, nullptr);
-    ASSERT_TRUE(Finish(manifest));
-    Halcyra::AssetManager::LoadLocalBundleFileInfo();
+    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.02));
   }
   void TearDown() override {
     Finish(Halcyra::AssetManager::Dispose());

@@ -38,8 +38,6 @@
 namespace Vesk {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Two Lua bundles and one other; "shared" is in both Lua bundles.
 class Content : public testing_support::BuiltContentEnvironment {
   void WriteSources() override {

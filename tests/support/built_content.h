@@ -39,10 +39,8 @@ class BuiltContentEnvironment : public ::testing::Environment {
     ASSERT_TRUE(BuildContentAndUseIt(*dir_));
   }
   void TearDown() override { dir_.reset(); }
-  // A file of the built package folder, at a path relative to it.
-  std::filesystem::path PackageFile(const std::string& relative) const {
-    return *dir_ / "out/StreamingAssets" / relative;
-  }
+  // The folder the content was built into.
+  std::filesystem::path OutputFolder() const { return *dir_ / "out"; }
 
  protected:
   virtual void WriteSources() = 0;
