@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine_fixture.h"
+#include "math/vector3_near.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
+  engine_testing::ExpectNear(actual, expected, tolerance);
 }
 
 class CameraTest : public engine_testing::EngineTest {

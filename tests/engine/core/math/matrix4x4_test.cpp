@@ -2,21 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "vector3_near.h"
+
 namespace {
 
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
 using engine::Vector4;
+using engine_testing::ExpectNear;
 
 void ExpectNearMatrix(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-4f) {
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.values[i], expected.values[i], tolerance) << "element " << i;
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 TEST(Matrix4x4, TrsScalesThenRotatesThenMoves) {

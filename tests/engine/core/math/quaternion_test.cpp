@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/math/mathf.h"
+#include "vector3_near.h"
 
 namespace {
 
 using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine_testing::ExpectNear;
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
   Quaternion q = Quaternion::Euler(30.0f, 60.0f, 45.0f);
