@@ -172,11 +172,7 @@ void GameObjectPool::Pool::Destroy() {
   if (lookUp) {
     std::erase_if(*lookUp, [this](const auto& entry) { return entry.second.pool.lock().get() == this; });
   }
-  for (const auto& idle : caches) {
-    if (idle) engine::Object::Destroy(idle.get());
-  }
-  caches.clear();
-  idleIds.clear();
+  DestroyIdleInstances();
   // Keeps this pool alive while its owner's map lets go of it.
   std::shared_ptr<Pool> keep = shared_from_this();
   if (poolCollect) {
@@ -186,22 +182,25 @@ void GameObjectPool::Pool::Destroy() {
       poolCollect->destroyGameObjectPool(templateKey);
     }
   }
-  clone.reset();
-  cloneObject = nullptr;
-  refCount = 0;
-  lookUp.reset();
-  poolCollect = nullptr;
-  strategy.reset();
+  DropReferences();
 }
 
 void GameObjectPool::Pool::OnParentDestroy() {
   destroyed = true;
   DisposeTimers();
+  DestroyIdleInstances();
+  DropReferences();
+}
+
+void GameObjectPool::Pool::DestroyIdleInstances() {
   for (const auto& idle : caches) {
     if (idle) engine::Object::Destroy(idle.get());
   }
   caches.clear();
   idleIds.clear();
+}
+
+void GameObjectPool::Pool::DropReferences() {
   clone.reset();
   cloneObject = nullptr;
   refCount = 0;

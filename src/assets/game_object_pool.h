@@ -113,6 +113,9 @@ class GameObjectPool : public MonoSingleton<GameObjectPool> {
     void DropDeadIdle();
     void ForgetInstance(const engine::GameObject* obj);
     void DisposeTimers();
+    void DestroyIdleInstances();
+    // Lets go of the template, the count, the shared lookup, the owner and the strategy.
+    void DropReferences();
 
     std::optional<Halcyra::AssetID> assetId;
     int32_t refCount = 0;
