@@ -78,12 +78,8 @@ class GameObjectPoolLoadTest : public ::testing::Test {
     engine::Console::Instance().RemoveSink(console);
   }
 
-  // Runs frames until the condition holds, within a bound of real time (loads run on threads).
   static bool FramesUntil(const std::function<bool()>& condition) {
-    return cache_test::WaitUntil([&] {
-      engine::Engine::Instance().Step(0.1);
-      return condition();
-    });
+    return testing_support::FramesUntil(condition, 0.1);
   }
   // Waits until a load of the asset queued now has been delivered, so every earlier one was too.
   bool LoadsDone(const AssetID& id) {

@@ -77,10 +77,7 @@ class GameObjectPoolToLuaTest : public ::testing::Test {
   }
 
   static bool FramesUntil(const std::function<bool()>& condition) {
-    return cache_test::WaitUntil([&] {
-      engine::Engine::Instance().Step(0.1);
-      return condition();
-    });
+    return testing_support::FramesUntil(condition, 0.1);
   }
   void Run(const std::string& chunk) { lua->lua()->DoString(chunk); }
   std::string Eval(const std::string& expression) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "assets/asset_manager.h"
@@ -11,6 +12,15 @@
 #include "engine/core/time.h"
 
 namespace testing_support {
+
+// Steps engine frames of the given length until the condition holds; false when it still does not
+// after the bound of real time (loads run on threads).
+inline bool FramesUntil(const std::function<bool()>& condition, double frameSeconds) {
+  return cache_test::WaitUntil([&] {
+    engine::Engine::Instance().Step(frameSeconds);
+    return condition();
+  });
+}
 
 // Steps engine frames of the given length until the asset manager's wait finishes; false when it
 // still runs after the bound. Header-only: it needs the game library of the test using it.
