@@ -1,6 +1,7 @@
 #include "engine/gui/gui_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +60,9 @@ void GUIRecorder::Queue(GUIAction action) {
   if (!Fits(action.kind, action.control.kind)) {
     throw std::invalid_argument(std::string("GUI action does not fit a ") +
                                 GUICommandKindName(action.control.kind));
+  }
+  if (action.kind == GUIAction::Kind::SetValue && !std::isfinite(action.value)) {
+    throw std::invalid_argument("GUI slider value must be finite");
   }
   queued_.push_back(std::move(action));
 }

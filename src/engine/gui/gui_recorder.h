@@ -22,7 +22,8 @@ class GUIRecorder {
   static GUIRecorder& Instance();
 
   // Queues an action for the next pass on a control id from the last record. Throws
-  // std::invalid_argument when the action does not fit the control's kind.
+  // std::invalid_argument when the action does not fit the control's kind, or for a slider value
+  // that is not finite.
   void Queue(GUIAction action);
   // The record of the last pass that ended (empty before the first).
   const GUIRecord& lastRecord() const { return last_; }
