@@ -4,13 +4,13 @@
 
 namespace engine {
 
-Color GUI::color() { return GUIRecorder::Instance().color; }
+Color GUI::color() { return GUIRecorder::Instance().color(); }
 
-void GUI::set_color(Color color) { GUIRecorder::Instance().color = color; }
+void GUI::set_color(Color color) { GUIRecorder::Instance().set_color(color); }
 
-Matrix4x4 GUI::matrix() { return GUIRecorder::Instance().matrix; }
+Matrix4x4 GUI::matrix() { return GUIRecorder::Instance().matrix(); }
 
-void GUI::set_matrix(const Matrix4x4& matrix) { GUIRecorder::Instance().matrix = matrix; }
+void GUI::set_matrix(const Matrix4x4& matrix) { GUIRecorder::Instance().set_matrix(matrix); }
 
 GUISkin& GUI::skin() { return GUIRecorder::Instance().skin; }
 

@@ -81,8 +81,8 @@ void GUIRecorder::BeginPass() {
   ordinals_.fill(0);
   due_ = std::move(queued_);
   queued_.clear();
-  color = Color::white;
-  matrix = Matrix4x4::identity;
+  color_ = Color::white;
+  matrix_ = Matrix4x4::identity;
 }
 
 void GUIRecorder::EndPass() {
@@ -116,9 +116,29 @@ void GUIRecorder::Reset() {
   openGroups_.clear();
   queued_.clear();
   due_.clear();
-  color = Color::white;
-  matrix = Matrix4x4::identity;
+  color_ = Color::white;
+  matrix_ = Matrix4x4::identity;
   skin = GUISkin::Default();
+}
+
+Color GUIRecorder::color() {
+  EnsurePass();
+  return color_;
+}
+
+const Matrix4x4& GUIRecorder::matrix() {
+  EnsurePass();
+  return matrix_;
+}
+
+void GUIRecorder::set_color(Color color) {
+  EnsurePass();
+  color_ = color;
+}
+
+void GUIRecorder::set_matrix(const Matrix4x4& matrix) {
+  EnsurePass();
+  matrix_ = matrix;
 }
 
 void GUIRecorder::EnsurePass() {
@@ -131,12 +151,12 @@ int GUIRecorder::Append(GUICommandKind kind, LayoutShape shape, const GUIStyle* 
   GUICommand& command = record_.commands.emplace_back();
   command.id = {kind, ordinals_[static_cast<size_t>(kind)]++};
   command.parent = openGroups_.empty() ? -1 : openGroups_.back();
-  command.color = color;
+  command.color = color_;
   if (style) command.style = *style;
 
   LayoutNode& node = nodes_.emplace_back();
   node.shape = shape;
-  node.matrix = matrix;
+  node.matrix = matrix_;
   if (style) {
     node.margin = style->margin;
     node.padding = style->padding;

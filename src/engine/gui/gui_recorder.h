@@ -35,9 +35,12 @@ class GUIRecorder {
   // to their defaults.
   void Reset();
 
-  // The state and building blocks of GUI and GUILayout.
-  Color color = Color::white;
-  Matrix4x4 matrix = Matrix4x4::identity;
+  // The state and building blocks of GUI and GUILayout. Reading or setting the colour or matrix
+  // begins the frame's pass, so what the first call of a frame reads or sets holds for the pass.
+  Color color();
+  void set_color(Color color);
+  const Matrix4x4& matrix();
+  void set_matrix(const Matrix4x4& matrix);
   GUISkin skin = GUISkin::Default();
 
   // Appends a control with the size its content asks for in the style; returns its index.
@@ -65,6 +68,8 @@ class GUIRecorder {
   void ApplyOptions(gui_detail::LayoutNode& node, GUILayoutOptions options);
   bool InnermostIsRow() const;
 
+  Color color_ = Color::white;
+  Matrix4x4 matrix_ = Matrix4x4::identity;
   bool open_ = false;
   int passFrame_ = -1;
   GUIRecord record_;

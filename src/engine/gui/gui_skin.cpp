@@ -50,7 +50,7 @@ GUISkin GUISkin::Default() {
     state->textColor = Color(0.9f, 0.9f, 0.9f, 1);
   }
   skin.label.padding = {3, 3, 2, 2};
-  skin.label.margin = {4, 4, 4, 4};
+  skin.label.margin = {4, 4, 0, 0};
   skin.label.richText = true;
 
   skin.button = Boxed("button", 0.35f, 0.25f, 0.9f, {6, 6, 3, 3}, {4, 4, 4, 4}, 6);
