@@ -23,14 +23,6 @@ using engine::GUICommandKind;
 using engine::LogType;
 using Halcyra::DiagnosticsConsole;
 
-const engine::GUIRecord& Pass(const std::function<void()>& draw) {
-  engine::GUIRecorder& recorder = engine::GUIRecorder::Instance();
-  recorder.BeginPass();
-  draw();
-  recorder.EndPass();
-  return recorder.lastRecord();
-}
-
 class DiagnosticsConsoleTest : public foundation_testing::FoundationTest {
  protected:
   void SetUp() override {
@@ -40,7 +32,7 @@ class DiagnosticsConsoleTest : public foundation_testing::FoundationTest {
   }
 
   const engine::GUIRecord& DrawTab() {
-    return Pass([this] { console->DrawTab(); });
+    return gui_testing::RunGuiPass([this] { console->DrawTab(); });
   }
   // The message parts of the rows the tab shows, in order.
   std::vector<std::string> ShownMessages() {

@@ -21,14 +21,6 @@ namespace {
 using engine::GUICommandKind;
 using Halcyra::DiagnosticsFPSProfiler;
 
-const engine::GUIRecord& Pass(const std::function<void()>& draw) {
-  engine::GUIRecorder& recorder = engine::GUIRecorder::Instance();
-  recorder.BeginPass();
-  draw();
-  recorder.EndPass();
-  return recorder.lastRecord();
-}
-
 std::vector<std::string> Labels(const engine::GUIRecord& record) {
   std::vector<std::string> texts;
   for (const engine::GUICommand* label : record.All(GUICommandKind::Label))
@@ -74,7 +66,7 @@ class DiagnosticsPanelsTest : public foundation_testing::FoundationTest {
     FoundationTest::TearDown();
   }
   std::vector<std::string> DockLines(Halcyra::IDiagnosticsDockItem& item) {
-    return Labels(Pass([&] { item.DrawDock(style); }));
+    return Labels(gui_testing::RunGuiPass([&] { item.DrawDock(style); }));
   }
 
   engine::GUIStyle style = engine::GUI::skin().label;
@@ -122,11 +114,11 @@ TEST_F(DiagnosticsPanelsTest, FrameTimesHaveFiveDecimalsInTheDockAndTheirPlainFo
     fps.fpsCounter.Reset();
     Sample(fps.fpsCounter, c.rate);
     EXPECT_NE(DockLines(fps)[0].find(c.dock), std::string::npos) << c.rate;
-    const auto& record = Pass([&] { fps.DrawTab(); });
+    const auto& record = gui_testing::RunGuiPass([&] { fps.DrawTab(); });
     EXPECT_NE(ChartLine(record).find(c.tab), std::string::npos) << c.rate;
   }
   fps.fpsCounter.Reset();
-  const auto& record = Pass([&] { fps.DrawTab(); });
+  const auto& record = gui_testing::RunGuiPass([&] { fps.DrawTab(); });
   EXPECT_EQ(
       ChartLine(record),
       "<color=#FF4747FF><b>FPS: 0 [--ms]</b></color> <color=#FF4747FF><b>AVG: 0</b></color> "
@@ -136,7 +128,7 @@ TEST_F(DiagnosticsPanelsTest, FrameTimesHaveFiveDecimalsInTheDockAndTheirPlainFo
 TEST_F(DiagnosticsPanelsTest, TheChartHasAPillarPerSampleInTheStandardColoursThenEmptyOnes) {
   fps.fpsCounter.sampleWindowLength = 5;
   for (int rate : {60, 30, 10}) Sample(fps.fpsCounter, rate);
-  const auto& record = Pass([&] { fps.DrawTab(); });
+  const auto& record = gui_testing::RunGuiPass([&] { fps.DrawTab(); });
 
   std::vector<const engine::GUICommand*> bars;
   for (const engine::GUICommand* label : record.All(GUICommandKind::Label)) {
@@ -158,7 +150,7 @@ TEST_F(DiagnosticsPanelsTest, TheChartHasAPillarPerSampleInTheStandardColoursThe
 }
 
 TEST_F(DiagnosticsPanelsTest, ShowingTheTabChangesNoSettingAndAMovedSliderIsTruncated) {
-  const auto& shown = Pass([&] { fps.DrawTab(); });
+  const auto& shown = gui_testing::RunGuiPass([&] { fps.DrawTab(); });
   EXPECT_EQ(fps.fpsCounter.sampleWindowLength, 60);  // outside the slider's 10..50, kept
   EXPECT_EQ(fps.warningFPSValue, 50);
   EXPECT_FLOAT_EQ(fps.fpsCounter.sampleInterval, 1);
@@ -171,7 +163,7 @@ TEST_F(DiagnosticsPanelsTest, ShowingTheTabChangesNoSettingAndAMovedSliderIsTrun
       engine::GUIAction::SetValue(After(shown, "Dock Font Size", GUICommandKind::HorizontalSlider)->id, 99));
   recorder.Queue(engine::GUIAction::Select(After(shown, "Dock Anchor: ", GUICommandKind::Toolbar)->id, 4));
   recorder.Queue(engine::GUIAction::Select(After(shown, "Dock FPS Min Max", GUICommandKind::Toolbar)->id, 1));
-  Pass([&] { fps.DrawTab(); });
+  gui_testing::RunGuiPass([&] { fps.DrawTab(); });
   EXPECT_EQ(fps.fpsCounter.sampleWindowLength, 33);
   EXPECT_EQ(fps.dockFontSize, 25);
   EXPECT_EQ(fps.dockAnchor, Halcyra::DiagnosticsDockAnchor::BottomRight);
@@ -204,7 +196,7 @@ TEST_F(DiagnosticsPanelsTest, TheDeviceDockShowsTheSwitchedOnLinesFromTheSetting
 TEST_F(DiagnosticsPanelsTest, TheGenericTabShowsTheApplicationAndSetsTheOverlayOptions) {
   base::HostConfig::Current().Set("application.engineVersion", "9.9.9");
   Halcyra::DiagnosticsGeneric generic;
-  const auto& shown = Pass([&] { generic.DrawTab(); });
+  const auto& shown = gui_testing::RunGuiPass([&] { generic.DrawTab(); });
   const std::vector<std::string> labels = Labels(shown);
   for (const char* line : {"System: ", "GPU: Headless, API: OpenGL ES 3.0", "Application: ",
                            "Application version: 1.0", "Engine version: 9.9.9", "Company: Halcyra",
@@ -219,7 +211,7 @@ TEST_F(DiagnosticsPanelsTest, TheGenericTabShowsTheApplicationAndSetsTheOverlayO
 
   engine::GUIRecorder::Instance().Queue(
       engine::GUIAction::Select(After(shown, "HotSpot Tips", GUICommandKind::Toolbar)->id, 1));
-  Pass([&] { generic.DrawTab(); });
+  gui_testing::RunGuiPass([&] { generic.DrawTab(); });
   EXPECT_FALSE(generic.HotspotTips());
   EXPECT_TRUE(generic.ErrorTips());
 }
@@ -228,17 +220,17 @@ TEST_F(DiagnosticsPanelsTest, TheMemoryDockSetsItsFontSizeAndTakesNoLine) {
   Halcyra::DiagnosticsMemoryProfiler memory;
   memory.dockAnchor = Halcyra::DiagnosticsDockAnchor::TopLeft;
   memory.dockFontSize = 21;
-  EXPECT_TRUE(Pass([&] { memory.DrawDock(style); }).commands.empty());
+  EXPECT_TRUE(gui_testing::RunGuiPass([&] { memory.DrawDock(style); }).commands.empty());
   EXPECT_EQ(style.fontSize, 21);
 
-  const auto& shown = Pass([&] { memory.DrawTab(); });
+  const auto& shown = gui_testing::RunGuiPass([&] { memory.DrawTab(); });
   EXPECT_NE(shown.Find(GUICommandKind::Button, "Collect GC"), nullptr);
   EXPECT_EQ(shown.Find(GUICommandKind::Button, "Unload Unused Assets")->style.name, "BenchButton");
   engine::GUIRecorder::Instance().Queue(engine::GUIAction::SetValue(
       After(shown, "Critical Warning Percent: ", GUICommandKind::HorizontalSlider)->id, 0.5f));
   engine::GUIRecorder::Instance().Queue(
       engine::GUIAction::Press(shown.Find(GUICommandKind::Button, "Collect GC")->id));
-  Pass([&] { memory.DrawTab(); });
+  gui_testing::RunGuiPass([&] { memory.DrawTab(); });
   EXPECT_FLOAT_EQ(memory.criticalMemoryPercent, 0.5f);
   EXPECT_FLOAT_EQ(memory.warningMemoryPercent, 0.6f);
 }

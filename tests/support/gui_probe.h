@@ -43,4 +43,13 @@ inline GuiProbe* MakeGuiProbe(std::function<void()> draw) {
 
 inline const engine::GUIRecord& LastGuiRecord() { return engine::GUIRecorder::Instance().lastRecord(); }
 
+// Runs the layout in a pass of its own, outside a frame, and returns the pass's record.
+inline const engine::GUIRecord& RunGuiPass(const std::function<void()>& draw) {
+  engine::GUIRecorder& recorder = engine::GUIRecorder::Instance();
+  recorder.BeginPass();
+  draw();
+  recorder.EndPass();
+  return recorder.lastRecord();
+}
+
 }  // namespace gui_testing
