@@ -33,6 +33,11 @@ void Resources::Keep(std::shared_ptr<Object> asset) {
 
 std::size_t Resources::loadedCount() { return kept().size(); }
 
+bool Resources::IsKept(const Object* asset) {
+  const auto& assets = kept();
+  return asset && std::any_of(assets.begin(), assets.end(), [asset](const Kept& kept) { return kept.asset.get() == asset; });
+}
+
 void Resources::Unload(Object* asset) {
   auto& assets = kept();
   auto found = std::find_if(assets.begin(), assets.end(), [asset](const Kept& kept) { return kept.asset.get() == asset; });

@@ -25,6 +25,8 @@ class Resources {
   static void Unload(Object* asset);
   // How many loaded assets the engine keeps.
   static std::size_t loadedCount();
+  // Whether the engine keeps the object as a loaded asset (a template's root included).
+  static bool IsKept(const Object* asset);
 
  private:
   struct Kept {
