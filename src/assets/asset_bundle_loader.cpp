@@ -56,7 +56,8 @@ std::shared_ptr<engine::AssetBundle> AssetBundleLoader::LoadBundleSync(const std
 
 std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const std::string& name) {
   if (!IsValidBundleName(name)) return FailedLoad(name, std::nullopt, InvalidName(name));
-  if (auto pending = FindPendingOpen(name, std::nullopt)) return std::make_shared<WaitLoadAssetBundle>(pending);
+  if (auto pending = FindPendingOpen(name, std::nullopt))
+    return std::make_shared<WaitLoadAssetBundle>(pending);
   auto open = cache_.LoadFromFileAsync(name);
   if (!open) return nullptr;
   auto task = std::make_shared<BundleLoadTask>(cache_, std::move(open), name, std::nullopt);
@@ -128,8 +129,8 @@ std::shared_ptr<BundleLoadTask> AssetBundleLoader::FindTask(const std::string& n
   return nullptr;
 }
 
-std::shared_ptr<BundleLoadTask> AssetBundleLoader::FindPendingOpen(const std::string& name,
-                                                                   const std::optional<std::string>& hash) const {
+std::shared_ptr<BundleLoadTask> AssetBundleLoader::FindPendingOpen(
+    const std::string& name, const std::optional<std::string>& hash) const {
   for (const auto& task : tasks_) {
     if (task->BundleName() == name && task->Hash() == hash && !task->IsDownloadOnly()) return task;
   }

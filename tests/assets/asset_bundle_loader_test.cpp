@@ -349,7 +349,8 @@ TEST_F(AssetBundleLoaderTest, OpensOfACachedFileShareOneTaskAndARefusedNameDelet
   ASSERT_NE(refused, nullptr);
   EXPECT_NE(refused->Task(), first->Task());
   ASSERT_TRUE(Finish(refused));
-  EXPECT_EQ(refused->Error(), "The asset at: ui/cached with hash " + md5 + " is already loaded as an asset bundle.");
+  EXPECT_EQ(refused->Error(),
+            "The asset at: ui/cached with hash " + md5 + " is already loaded as an asset bundle.");
   EXPECT_TRUE(fs::exists(file));
 }
 

@@ -388,8 +388,9 @@ std::optional<std::filesystem::path> CopyIntoTheCache(const std::string& name, b
   const std::string file = name + "-" + AssetManager::GetBundleMd5(name);
   std::filesystem::path copy = std::filesystem::path(AssetManager::CachePath()) / file;
   std::filesystem::create_directories(copy.parent_path());
-  std::filesystem::copy_file(std::filesystem::path(engine::Application::streamingAssetsPath()) / "AssetBundle" / file,
-                             copy, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(
+      std::filesystem::path(engine::Application::streamingAssetsPath()) / "AssetBundle" / file, copy,
+      std::filesystem::copy_options::overwrite_existing);
   return copy;
 }
 
@@ -415,7 +416,8 @@ TEST_F(AssetManagerTest, ARequestWhileTheOpenIsPendingJoinsItAndTheNameStaysSoun
 
       EXPECT_TRUE(AssetManager::UnloadAsseBundleImmediate("shared/common"));
       Frame();
-      EXPECT_EQ(engine::AssetBundle::FindLoaded("shared/common"), nullptr) << "no bundle open without its record";
+      EXPECT_EQ(engine::AssetBundle::FindLoaded("shared/common"), nullptr)
+          << "no bundle open without its record";
       auto later = AssetManager::LoadObject("shared/common", "common", engine::TextAsset::StaticType());
       ASSERT_TRUE(Finish(later));
       EXPECT_EQ(Text(later->GetObject()), "common");
@@ -430,12 +432,14 @@ TEST_F(AssetManagerTest, ARetryInTheFrameOfADependencyFailureLeavesTheBundleSoun
   for (bool cached : {false, true}) {
     SCOPED_TRACE(cached ? "cached copy" : "packed copy");
     const std::optional<std::filesystem::path> copy = CopyIntoTheCache("ui/login", cached);
-    AssetManager::BundleManager().SetFileInfo(std::make_shared<BundleFileInfo>(std::vector<BundleFileInfo::Data>{
-        {"ui/login", AssetManager::GetBundleSize("ui/login"), AssetManager::GetBundleMd5("ui/login")}}));
+    AssetManager::BundleManager().SetFileInfo(
+        std::make_shared<BundleFileInfo>(std::vector<BundleFileInfo::Data>{
+            {"ui/login", AssetManager::GetBundleSize("ui/login"), AssetManager::GetBundleMd5("ui/login")}}));
     EXPECT_TRUE(AssetManager::LoadObject("ui/login", "title", engine::TextAsset::StaticType())->Error());
     EXPECT_TRUE(AssetManager::LoadObject("ui/login", "title", engine::TextAsset::StaticType())->Error());
     for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_EQ(engine::AssetBundle::FindLoaded("ui/login"), nullptr) << "both opens closed, no record has them";
+    EXPECT_EQ(engine::AssetBundle::FindLoaded("ui/login"), nullptr)
+        << "both opens closed, no record has them";
     if (copy) {
       EXPECT_TRUE(std::filesystem::exists(*copy)) << "the sound cached file is kept";
     }

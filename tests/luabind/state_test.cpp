@@ -89,15 +89,15 @@ TEST_F(StateTest, ClosingFromInsideACallWaitsForTheOutermostCallToReturn) {
   registry.StaticClass("Host")
       .Function("Close", [&] { closing.Close(); })
       .Function("Call", [&](luabind::LuaFunction f) { f.Call(); })
-      .Function("Note", [&](std::string what) {
-        seen.push_back(what + (closing.isOpen() ? " open" : " closed"));
-      });
+      .Function("Note",
+                [&](std::string what) { seen.push_back(what + (closing.isOpen() ? " open" : " closed")); });
   closing.Publish(registry);
   bool ranAtOnce = false;
   closing.WhenIdle([&] { ranAtOnce = true; });
   EXPECT_TRUE(ranAtOnce) << "outside a call an action runs at once";
 
-  closing.DoString("Host.Call(function() Host.Close() Host.Note('nested') end) Host.Close() Host.Note('outer')");
+  closing.DoString(
+      "Host.Call(function() Host.Close() Host.Note('nested') end) Host.Close() Host.Note('outer')");
   EXPECT_EQ(seen, (std::vector<std::string>{"nested open", "outer open"}));
   EXPECT_FALSE(closing.isOpen());
   EXPECT_FALSE(closing.inCall());

@@ -283,11 +283,15 @@ TEST_F(LuaManagerTest, CloseFromAScriptHappensOnceTheOutermostCallHasReturned) {
     int framesToClose;  // 0: closed when the chunk returns
   } cases[] = {
       {"a script, twice",
-       "local m = Vesk.LuaManager.Singleton() m:Close() m:Close() Test.Note(m:GetObjectPoolSize() .. ' handles')", 0},
+       "local m = Vesk.LuaManager.Singleton() m:Close() m:Close() Test.Note(m:GetObjectPoolSize() .. ' "
+       "handles')",
+       0},
       {"a coroutine's first run",
        "StartCoroutine(function() Vesk.LuaManager.Singleton():Close() Test.Note('still running') end)", 0},
       {"a resumed coroutine",
-       "StartCoroutine(function() Yield() Vesk.LuaManager.Singleton():Close() Test.Note('still running') end)", 1},
+       "StartCoroutine(function() Yield() Vesk.LuaManager.Singleton():Close() Test.Note('still running') "
+       "end)",
+       1},
       {"an UpdateBeat handler",
        "UpdateBeat:Add(function() Vesk.LuaManager.Singleton():Close() Test.Note('still running') end)", 1},
   };

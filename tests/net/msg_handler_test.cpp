@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -97,11 +97,12 @@ TEST_F(MsgHandlerTest, TextFields) {
 TEST_F(MsgHandlerTest, AWidthThatDoesNotFitTheBufferWritesNothing) {
   handler.SetSendMsgType(5);
   handler.WriteUChar(0xaa);
-  for (int width : {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1,
-                    MsgHandler::MAX_MSG_LENGTH}) {
+  for (int width :
+       {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1, MsgHandler::MAX_MSG_LENGTH}) {
     console->Clear();
     EXPECT_FALSE(handler.WriteStrN("a", width)) << width;
-    EXPECT_TRUE(console->Contains("LL_ERROR: MsgHandler::WriteStrN length error:msg_type[5] error_field[2] 0"))
+    EXPECT_TRUE(
+        console->Contains("LL_ERROR: MsgHandler::WriteStrN length error:msg_type[5] error_field[2] 0"))
         << width;
     EXPECT_EQ(Written(), (Bytes{0xaa})) << width;
   }

@@ -29,7 +29,8 @@ bool TypeMayMatch(std::string_view tag, const TypeInfo& wanted) {
 
 AssetBundle::~AssetBundle() = default;
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, uint64_t offset, bool* nameTaken) {
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, uint64_t offset,
+                                               bool* nameTaken) {
   std::string error;
   std::unique_ptr<BundleArchive> archive = BundleArchive::OpenFile(path, offset, &error);
   if (!archive) {

@@ -35,7 +35,8 @@ std::size_t Resources::loadedCount() { return kept().size(); }
 
 bool Resources::IsKept(const Object* asset) {
   const auto& assets = kept();
-  return asset && std::any_of(assets.begin(), assets.end(), [asset](const Kept& kept) { return kept.asset.get() == asset; });
+  return asset && std::any_of(assets.begin(), assets.end(),
+                              [asset](const Kept& kept) { return kept.asset.get() == asset; });
 }
 
 void Resources::Unload(Object* asset) {
