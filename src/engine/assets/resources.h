@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/async_operation.h"
@@ -36,6 +37,8 @@ class Resources {
   };
 
   static std::vector<Kept>& kept();
+  // The kept assets by address, for IsKept, which runs for every object handed to scripts.
+  static std::unordered_set<const Object*>& keptIndex();
   static void SweepUnused();
 };
 
