@@ -94,6 +94,7 @@ class LuaState {
 
  private:
   friend void PublishInto(LuaState& state, const ClassRegistry& registry);
+  friend class detail::CallScope;
 
   void InstallSourceLoader();
   void BindValueClasses();
@@ -107,7 +108,7 @@ class LuaState {
   int plainMetatableRef_ = -1;
   int valueClassRefs_[6] = {-1, -1, -1, -1, -1, -1};
   std::shared_ptr<LuaCoroutines> coroutines_;
-  friend class detail::CallScope;
+  // Calls into the state now running, and what waits for the outermost one to end.
   int callDepth_ = 0;
   std::vector<std::function<void()>> idleActions_;
 };
