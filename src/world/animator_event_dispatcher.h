@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/delegate.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/animator_state_info.h"
 #include "engine/core/behaviour.h"
 
 namespace Halcyra {
@@ -42,11 +42,12 @@ class AnimatorEventDispatcher : public engine::Behaviour {
   // Removes the last registration of the handler under the name; the name goes with its last handler.
   void UnlistenEvent(const std::string& eventName, const AnimatorEventHandler& handler);
   // Calls the name's handlers as they were when the dispatch began. A handler that throws ends the
-  // dispatch: the exception reaches the caller and later handlers are not called.
+  // dispatch: the failure is logged at exception level and later handlers are not called.
   void DispatchEvent(const std::string& eventName, const std::string& param,
                      const engine::AnimatorStateInfo& info);
-  // Calls the completion handler at the next dispatch of the name, whatever its parameter, once. Without
-  // a completion handler it reports an assertion failure and registers nothing.
+  // Calls the completion handler at the next dispatch of the name, whatever its parameter, once; one
+  // that throws stays registered for the next dispatch. Without a completion handler it reports an
+  // assertion failure and registers nothing.
   void WaitEvent(const std::string& eventName, AnimatorEventHandler completion);
 
   // The names that have handlers, with how many each has.
