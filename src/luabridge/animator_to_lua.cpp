@@ -73,6 +73,8 @@ void AnimatorToLua::WaitEvent(int32_t comHandle, const std::string& eventName, l
 }
 
 void AnimatorToLua::Register(luabind::ClassRegistry& registry) {
+  // What the asset and resource facades give scripts for a controller, and the listeners they keep.
+  registry.Class<engine::RuntimeAnimatorController>("RuntimeAnimatorController");
   registry.Class<Halcyra::AnimatorEventHandler>("Halcyra.AnimatorEventHandler");
   using A = AnimatorToLua;
   registry.StaticClass("BrumelFramework.AnimatorToLua")

@@ -53,13 +53,14 @@ void AnimatorEventDispatcher::WaitEvent(const std::string& eventName, AnimatorEv
     return;
   }
   auto token = std::make_shared<base::DelegateToken>();
-  engine::Ref<AnimatorEventDispatcher> self(this);
-  *token = eventDelegates[eventName].Add(
-      [self, eventName, completion, token](const std::string& param, const engine::AnimatorStateInfo& info) {
-        // Removed only once the completion returned: one that failed waits for the next event.
-        completion(param, info);
-        if (self) self->Remove(eventName, *token);
-      });
+  *token = eventDelegates[eventName].Add(InvokeOnce{this, eventName, std::move(completion), token});
+}
+
+void AnimatorEventDispatcher::InvokeOnce::operator()(const std::string& param,
+                                                     const engine::AnimatorStateInfo& info) const {
+  // Taken out only once the completion returned: one that failed waits for the next event.
+  completion(param, info);
+  if (dispatcher) dispatcher->Remove(eventName, *token);
 }
 
 void AnimatorEventDispatcher::Remove(const std::string& eventName, base::DelegateToken token) {

@@ -8,6 +8,7 @@
 #include "base/delegate.h"
 #include "engine/anim/animator_state_info.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Halcyra {
 
@@ -55,6 +56,15 @@ class AnimatorEventDispatcher : public engine::Behaviour {
 
  private:
   using Chain = base::Delegate<void(const std::string&, const engine::AnimatorStateInfo&)>;
+
+  // The one-shot listener of WaitEvent: calls the completion, then takes itself out of the name's chain.
+  struct InvokeOnce {
+    engine::Ref<AnimatorEventDispatcher> dispatcher;
+    std::string eventName;
+    AnimatorEventHandler completion;
+    std::shared_ptr<base::DelegateToken> token;
+    void operator()(const std::string& param, const engine::AnimatorStateInfo& info) const;
+  };
 
   void Remove(const std::string& eventName, base::DelegateToken token);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,8 @@ struct Animator::Binding {
 };
 
 namespace {
+
+constexpr double kLargestTime = std::numeric_limits<float>::max();
 
 const char* TypeName(AnimatorControllerParameterType type) {
   switch (type) {
@@ -210,7 +213,8 @@ AnimatorStateInfo Animator::StateInfo(const Binding& binding) const {
   AnimatorStateInfo info;
   info.fullPathHash = played.state->fullPathHash;
   info.shortNameHash = played.state->nameHash;
-  info.normalizedTime = static_cast<float>(time_);
+  // Clamped: a huge speed may take the time past what a float holds.
+  info.normalizedTime = static_cast<float>(std::clamp(time_, -kLargestTime, kLargestTime));
   info.length = played.length;
   info.speed = played.state->speed;
   info.loop = played.loop;
