@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench_timing.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_reader.h"
 #include "engine/core/behaviour.h"
@@ -43,9 +44,9 @@ double FrameSeconds() {
   double best = 1e9;
   for (int round = 0; round < 20; ++round) {
     constexpr int kFrames = 40;
-    auto begin = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < kFrames; ++frame) engine::Engine::Instance().Step(kFrame);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / kFrames);
+    best = std::min(best, bench_timing::SecondsOf([] {
+                      for (int frame = 0; frame < kFrames; ++frame) engine::Engine::Instance().Step(kFrame);
+                    }) / kFrames);
   }
   return best;
 }
@@ -147,19 +148,13 @@ class LuaListener {
   engine::AnimatorStateInfo info_;
 };
 
-double Seconds(void (LuaListener::*run)() const, const LuaListener& listener) {
-  auto begin = std::chrono::steady_clock::now();
-  (listener.*run)();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
-
 void BM_LuaListenerOverBareCall(benchmark::State& state) {
   LuaListener listener;
   double bare = 0;
   double dispatched = 0;
   for (auto _ : state) {
-    bare += Seconds(&LuaListener::CallBare, listener);
-    dispatched += Seconds(&LuaListener::Dispatch, listener);
+    bare += bench_timing::SecondsOf([&] { listener.CallBare(); });
+    dispatched += bench_timing::SecondsOf([&] { listener.Dispatch(); });
   }
   const double calls = static_cast<double>(state.iterations()) * kDispatches;
   state.counters["bare_ns"] = bare / calls * 1e9;

@@ -6,33 +6,13 @@
 
 #include <string>
 
+#include "support/game_scenes.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
-
-const char kBootScene[] = R"({
-  "format": "halcyra-scene", "version": 1,
-  "objects": [
-    { "name": "UI Root", "layer": 5, "children": [
-        { "name": "Camera", "layer": 5, "components": [ { "type": "engine.Camera" } ],
-          "children": [ { "name": "Texture", "layer": 5, "components": [ { "type": "UITexture" } ] } ] } ] },
-    { "name": "Boot", "components": [ { "type": "Vesk.GameBoot",
-        "fields": { "bundleName": "scenes/game", "sceneName": "Game", "newInterfaceActive": true } } ] }
-  ]
-})";
-
-const char kGameScene[] = R"({
-  "format": "halcyra-scene", "version": 1,
-  "objects": [
-    { "name": "GameManager", "components": [
-        { "type": "Vesk.GameManager" },
-        { "type": "Vesk.ResourceManager" },
-        { "type": "Vesk.LuaManager", "fields": { "luaBundlePrefix": "lua", "assetNamePrefix": "" } } ] }
-  ]
-})";
 
 const char kHeroTemplate[] = R"({
   "format": "halcyra-template", "version": 1,
@@ -203,8 +183,8 @@ end, 1)
 
 TEST(AnimatorEndToEnd, MainDrivesAnAnimatorThroughTheFacadeOverFrames) {
   TempDir dir;
-  dir.Write("src/scenes/Boot.scene", kBootScene);
-  dir.Write("src/bundles/Scenes/Game/Game.scene", kGameScene);
+  dir.Write("src/scenes/Boot.scene", testing_support::BootScene());
+  dir.Write("src/bundles/Scenes/Game/Game.scene", testing_support::GameScene());
   dir.Write("src/bundles/Lua/main.lua.bytes", kMain);
   dir.Write("src/bundles/Roles/Hero/hero.prefab", kHeroTemplate);
   dir.Write("src/bundles/Roles/Hero/hero.controller", kHeroController);

@@ -136,71 +136,56 @@ void Animator::Warn(const std::string& key, const std::string& message) const {
   Debug::LogWarning(message, this);
 }
 
+template <class V>
+void Animator::Set(int hash, std::string_view name, AnimatorControllerParameterType type, const char* operation,
+                   V ParameterValue::*field, V value) {
+  if (ParameterValue* slot = Parameter(hash, name, type, operation)) slot->*field = value;
+}
+
+template <class V>
+V Animator::Get(int hash, std::string_view name, AnimatorControllerParameterType type, const char* operation,
+                V ParameterValue::*field) const {
+  const ParameterValue* slot = Parameter(hash, name, type, operation);
+  return slot ? slot->*field : V{};
+}
+
+using Type = AnimatorControllerParameterType;
+
 void Animator::SetFloat(std::string_view name, float value) {
-  if (ParameterValue* slot = Parameter(StringToHash(name), name, AnimatorControllerParameterType::Float, "SetFloat"))
-    slot->number = value;
+  Set(StringToHash(name), name, Type::Float, "SetFloat", &ParameterValue::number, value);
 }
-void Animator::SetFloat(int id, float value) {
-  if (ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Float, "SetFloat")) slot->number = value;
-}
+void Animator::SetFloat(int id, float value) { Set(id, {}, Type::Float, "SetFloat", &ParameterValue::number, value); }
 float Animator::GetFloat(std::string_view name) const {
-  const ParameterValue* slot = Parameter(StringToHash(name), name, AnimatorControllerParameterType::Float, "GetFloat");
-  return slot ? slot->number : 0.0f;
+  return Get(StringToHash(name), name, Type::Float, "GetFloat", &ParameterValue::number);
 }
-float Animator::GetFloat(int id) const {
-  const ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Float, "GetFloat");
-  return slot ? slot->number : 0.0f;
-}
+float Animator::GetFloat(int id) const { return Get(id, {}, Type::Float, "GetFloat", &ParameterValue::number); }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (ParameterValue* slot = Parameter(StringToHash(name), name, AnimatorControllerParameterType::Int, "SetInteger"))
-    slot->integer = value;
+  Set(StringToHash(name), name, Type::Int, "SetInteger", &ParameterValue::integer, value);
 }
-void Animator::SetInteger(int id, int value) {
-  if (ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Int, "SetInteger")) slot->integer = value;
-}
+void Animator::SetInteger(int id, int value) { Set(id, {}, Type::Int, "SetInteger", &ParameterValue::integer, value); }
 int Animator::GetInteger(std::string_view name) const {
-  const ParameterValue* slot = Parameter(StringToHash(name), name, AnimatorControllerParameterType::Int, "GetInteger");
-  return slot ? slot->integer : 0;
+  return Get(StringToHash(name), name, Type::Int, "GetInteger", &ParameterValue::integer);
 }
-int Animator::GetInteger(int id) const {
-  const ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Int, "GetInteger");
-  return slot ? slot->integer : 0;
-}
+int Animator::GetInteger(int id) const { return Get(id, {}, Type::Int, "GetInteger", &ParameterValue::integer); }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (ParameterValue* slot = Parameter(StringToHash(name), name, AnimatorControllerParameterType::Bool, "SetBool"))
-    slot->flag = value;
+  Set(StringToHash(name), name, Type::Bool, "SetBool", &ParameterValue::flag, value);
 }
-void Animator::SetBool(int id, bool value) {
-  if (ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Bool, "SetBool")) slot->flag = value;
-}
+void Animator::SetBool(int id, bool value) { Set(id, {}, Type::Bool, "SetBool", &ParameterValue::flag, value); }
 bool Animator::GetBool(std::string_view name) const {
-  const ParameterValue* slot = Parameter(StringToHash(name), name, AnimatorControllerParameterType::Bool, "GetBool");
-  return slot && slot->flag;
+  return Get(StringToHash(name), name, Type::Bool, "GetBool", &ParameterValue::flag);
 }
-bool Animator::GetBool(int id) const {
-  const ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Bool, "GetBool");
-  return slot && slot->flag;
-}
+bool Animator::GetBool(int id) const { return Get(id, {}, Type::Bool, "GetBool", &ParameterValue::flag); }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (ParameterValue* slot =
-          Parameter(StringToHash(name), name, AnimatorControllerParameterType::Trigger, "SetTrigger"))
-    slot->flag = true;
+  Set(StringToHash(name), name, Type::Trigger, "SetTrigger", &ParameterValue::flag, true);
 }
-void Animator::SetTrigger(int id) {
-  if (ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Trigger, "SetTrigger")) slot->flag = true;
-}
+void Animator::SetTrigger(int id) { Set(id, {}, Type::Trigger, "SetTrigger", &ParameterValue::flag, true); }
 void Animator::ResetTrigger(std::string_view name) {
-  if (ParameterValue* slot =
-          Parameter(StringToHash(name), name, AnimatorControllerParameterType::Trigger, "ResetTrigger"))
-    slot->flag = false;
+  Set(StringToHash(name), name, Type::Trigger, "ResetTrigger", &ParameterValue::flag, false);
 }
-void Animator::ResetTrigger(int id) {
-  if (ParameterValue* slot = Parameter(id, {}, AnimatorControllerParameterType::Trigger, "ResetTrigger"))
-    slot->flag = false;
-}
+void Animator::ResetTrigger(int id) { Set(id, {}, Type::Trigger, "ResetTrigger", &ParameterValue::flag, false); }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   const Binding* binding = Bound();

@@ -97,6 +97,12 @@ class Animator : public Behaviour {
   ParameterValue* Parameter(int hash, std::string_view name, AnimatorControllerParameterType type,
                             const char* operation) const;
   void Warn(const std::string& key, const std::string& message) const;
+  template <class V>
+  void Set(int hash, std::string_view name, AnimatorControllerParameterType type, const char* operation,
+           V ParameterValue::*field, V value);
+  template <class V>
+  V Get(int hash, std::string_view name, AnimatorControllerParameterType type, const char* operation,
+        V ParameterValue::*field) const;
 
   // One pass of the frame's animator pass.
   void Evaluate(float deltaTime);
