@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
-
 #include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

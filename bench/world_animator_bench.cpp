@@ -45,8 +45,9 @@ double FrameSeconds() {
   for (int round = 0; round < 20; ++round) {
     constexpr int kFrames = 40;
     best = std::min(best, bench_timing::SecondsOf([] {
-                      for (int frame = 0; frame < kFrames; ++frame) engine::Engine::Instance().Step(kFrame);
-                    }) / kFrames);
+                            for (int frame = 0; frame < kFrames; ++frame)
+                              engine::Engine::Instance().Step(kFrame);
+                          }) / kFrames);
   }
   return best;
 }
@@ -55,7 +56,9 @@ class NoReferences : public engine::ReferenceSource {
  public:
   engine::Object* LocalObject(int64_t) override { return nullptr; }
   engine::Object* LocalComponent(int64_t) override { return nullptr; }
-  engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override { return nullptr; }
+  engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override {
+    return nullptr;
+  }
 };
 
 std::shared_ptr<engine::AnimatorController> Walk() {
@@ -69,7 +72,7 @@ std::shared_ptr<engine::AnimatorController> Walk() {
         {"normalizedTime": 0.35, "action": {"eventName": "step", "eventParam": "right"}},
         {"normalizedTime": 0.6, "action": {"eventName": "step", "eventParam": "left"}},
         {"normalizedTime": 0.85, "action": {"eventName": "step", "eventParam": "right"}}]}}]}]})"),
-                                         "walk.controller", none);
+                                        "walk.controller", none);
 }
 
 void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
@@ -82,7 +85,8 @@ void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
 
   auto walk = Walk();
   long heard = 0;
-  Halcyra::AnimatorEventHandler listener([&heard](const std::string&, const engine::AnimatorStateInfo&) { ++heard; });
+  Halcyra::AnimatorEventHandler listener(
+      [&heard](const std::string&, const engine::AnimatorStateInfo&) { ++heard; });
   for (int i = 0; i < kAnimators; ++i) {
     auto* animator = engine::GameObject::Create("walker")->AddComponent<engine::Animator>();
     animator->set_runtimeAnimatorController(walk);
@@ -93,8 +97,8 @@ void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
   engine.Step(kFrame);
   auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step(kFrame);
-  const double perFrame =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / double(state.iterations());
+  const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
+                          double(state.iterations());
   state.counters["ratio"] = perFrame / baseline;
   state.counters["ns_per_animator"] = perFrame * 1e9 / kAnimators;
   state.counters["events_per_frame"] = double(heard) / double(state.iterations() + 1);
@@ -116,9 +120,10 @@ class LuaListener {
     const int32_t handle = pool.NewGameObject(animator_->gameObject(), 0);
     const int32_t component = pool.AddComponent(handle, animator_);
     state_.Publish(luabind::ClassRegistry::Instance());
-    state_.DoString("heard = 0\nfunction listener(param) heard = heard + 1 end\n"
-                    "BrumelFramework.AnimatorToLua.ListenEvent(" +
-                    std::to_string(component) + ", 'step', listener)");
+    state_.DoString(
+        "heard = 0\nfunction listener(param) heard = heard + 1 end\n"
+        "BrumelFramework.AnimatorToLua.ListenEvent(" +
+        std::to_string(component) + ", 'step', listener)");
     lua_State* L = state_.L();
     lua_getglobal(L, "listener");
     listener_ = luaL_ref(L, LUA_REGISTRYINDEX);

@@ -25,7 +25,8 @@ class ControllerCheck : private engine::ReferenceSource {
 
   engine::Object* LocalObject(int64_t) override { return nullptr; }
   engine::Object* LocalComponent(int64_t) override { return nullptr; }
-  engine::Object* Asset(const std::string& bundle, const std::string& asset, const engine::TypeInfo& type) override;
+  engine::Object* Asset(const std::string& bundle, const std::string& asset,
+                        const engine::TypeInfo& type) override;
 
   const SourceTree& tree_;
   std::map<const SourceAsset*, std::shared_ptr<engine::AnimatorController>> read_;

@@ -22,7 +22,9 @@ engine::Animator& Require(int32_t comHandle, const char* operation) {
 // Calls the Lua function with the event's parameter text; the state information stays on the host side.
 Halcyra::AnimatorEventHandler HandlerAround(luabind::LuaFunction func) {
   return Halcyra::AnimatorEventHandler(
-      [func = std::move(func)](const std::string& param, const engine::AnimatorStateInfo&) { func.Call(param); });
+      [func = std::move(func)](const std::string& param, const engine::AnimatorStateInfo&) {
+        func.Call(param);
+      });
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ AnimatorToLua::Handler AnimatorToLua::ListenEvent(int32_t comHandle, const std::
 
 void AnimatorToLua::UnlistenEvent(int32_t comHandle, const std::string& eventName, const Handler& handler) {
   engine::Animator& animator = Require(comHandle, "UnlistenEvent");
-  Halcyra::AnimatorExtensions::UnlistenEvent(&animator, eventName, handler ? *handler : Halcyra::AnimatorEventHandler());
+  Halcyra::AnimatorExtensions::UnlistenEvent(&animator, eventName,
+                                             handler ? *handler : Halcyra::AnimatorEventHandler());
 }
 
 void AnimatorToLua::WaitEvent(int32_t comHandle, const std::string& eventName, luabind::LuaFunction func) {

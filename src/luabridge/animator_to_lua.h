@@ -24,8 +24,8 @@ class AnimatorToLua : public ComponentToLua<engine::Animator> {
  public:
   using Handler = std::shared_ptr<Halcyra::AnimatorEventHandler>;
 
-  static void SetTrigger(int32_t comHandle, const std::string& triggerName);    // guarded
-  static void ResetTrigger(int32_t comHandle, const std::string& triggerName);  // guarded
+  static void SetTrigger(int32_t comHandle, const std::string& triggerName);      // guarded
+  static void ResetTrigger(int32_t comHandle, const std::string& triggerName);    // guarded
   static void SetInt(int32_t comHandle, const std::string& name, int32_t value);  // guarded
   // SetInt of the parameter "state".
   static void SetState(int32_t comHandle, int32_t value);                       // guarded

@@ -6,14 +6,16 @@
 namespace Halcyra {
 
 const engine::RecordInfo& AnimatorAction::StaticRecord() {
-  static const engine::RecordInfo info =
-      engine::MakeRecord<AnimatorAction>("Halcyra.AnimatorAction", [](engine::RecordBuilder<AnimatorAction>& record) {
-        record.Field("eventName", &AnimatorAction::eventName).Field("eventParam", &AnimatorAction::eventParam);
+  static const engine::RecordInfo info = engine::MakeRecord<AnimatorAction>(
+      "Halcyra.AnimatorAction", [](engine::RecordBuilder<AnimatorAction>& record) {
+        record.Field("eventName", &AnimatorAction::eventName)
+            .Field("eventParam", &AnimatorAction::eventParam);
       });
   return info;
 }
 
-void AnimatorAction::TriggerAction(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo) const {
+void AnimatorAction::TriggerAction(engine::Animator& animator,
+                                   const engine::AnimatorStateInfo& stateInfo) const {
   if (auto* dispatcher = animator.GetComponent<AnimatorEventDispatcher>())
     dispatcher->DispatchEvent(eventName, eventParam, stateInfo);
 }

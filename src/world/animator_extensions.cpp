@@ -33,7 +33,7 @@ void AnimatorExtensions::WaitEvent(engine::Animator* animator, const std::string
 }
 
 const engine::AnimationClip* AnimatorExtensions::GetAnimationClip(const engine::Animator& animator,
-                                                                 const std::string& name) {
+                                                                  const std::string& name) {
   const engine::RuntimeAnimatorController* controller = animator.runtimeAnimatorController();
   if (const auto* replacing = dynamic_cast<const engine::AnimatorOverrideController*>(controller))
     return (*replacing)[name];

@@ -18,7 +18,8 @@ engine::RecordInfo ValueRecord(const char* name) {
 }  // namespace
 
 const engine::RecordInfo& AnimatorBoolParamData::StaticRecord() {
-  static const engine::RecordInfo info = ValueRecord<AnimatorBoolParamData>("Halcyra.AnimatorBoolBehaviour.ParamData");
+  static const engine::RecordInfo info =
+      ValueRecord<AnimatorBoolParamData>("Halcyra.AnimatorBoolBehaviour.ParamData");
   return info;
 }
 
@@ -29,7 +30,8 @@ const engine::RecordInfo& AnimatorFloatParamData::StaticRecord() {
 }
 
 const engine::RecordInfo& AnimatorIntParamData::StaticRecord() {
-  static const engine::RecordInfo info = ValueRecord<AnimatorIntParamData>("Halcyra.AnimatorIntBehaviour.ParamData");
+  static const engine::RecordInfo info =
+      ValueRecord<AnimatorIntParamData>("Halcyra.AnimatorIntBehaviour.ParamData");
   return info;
 }
 
@@ -41,8 +43,8 @@ const engine::RecordInfo& AnimatorTriggerParamData::StaticRecord() {
 
 const engine::RecordInfo& AnimatorRandomIntParamData::StaticRecord() {
   using Data = AnimatorRandomIntParamData;
-  static const engine::RecordInfo info =
-      engine::MakeRecord<Data>("Halcyra.AnimatorRandomIntBehaviour.ParamData", [](engine::RecordBuilder<Data>& record) {
+  static const engine::RecordInfo info = engine::MakeRecord<Data>(
+      "Halcyra.AnimatorRandomIntBehaviour.ParamData", [](engine::RecordBuilder<Data>& record) {
         record.Field("name", static_cast<std::string Data::*>(&Data::name)).Field("ranNum", &Data::ranNum);
       });
   return info;
@@ -55,10 +57,12 @@ void AnimatorRandomIntParamData::Execute(engine::Animator& animator) const {
 }
 
 ENGINE_DEFINE_TYPE(AnimatorBoolBehaviour, "Halcyra.AnimatorBoolBehaviour", &AnimatorBoolBehaviour::Describe)
-ENGINE_DEFINE_TYPE(AnimatorFloatBehaviour, "Halcyra.AnimatorFloatBehaviour", &AnimatorFloatBehaviour::Describe)
+ENGINE_DEFINE_TYPE(AnimatorFloatBehaviour, "Halcyra.AnimatorFloatBehaviour",
+                   &AnimatorFloatBehaviour::Describe)
 ENGINE_DEFINE_TYPE(AnimatorIntBehaviour, "Halcyra.AnimatorIntBehaviour", &AnimatorIntBehaviour::Describe)
 ENGINE_DEFINE_TYPE(AnimatorRandomIntBehaviour, "Halcyra.AnimatorRandomIntBehaviour",
                    &AnimatorRandomIntBehaviour::Describe)
-ENGINE_DEFINE_TYPE(AnimatorTriggerBehaviour, "Halcyra.AnimatorTriggerBehaviour", &AnimatorTriggerBehaviour::Describe)
+ENGINE_DEFINE_TYPE(AnimatorTriggerBehaviour, "Halcyra.AnimatorTriggerBehaviour",
+                   &AnimatorTriggerBehaviour::Describe)
 
 }  // namespace Halcyra

@@ -21,8 +21,10 @@ class AnimatorResetBehaviour : public engine::StateMachineBehaviour {
   std::vector<int> enterResetHashes;
   std::vector<int> exitResetHashes;
 
-  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-  void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                    int layerIndex) override;
+  void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                   int layerIndex) override;
 
  private:
   static void Reset(engine::Animator& animator, std::vector<std::string>& names, std::vector<int>& hashes,

@@ -10,7 +10,8 @@ void DescribeStateBehaviour(engine::TypeBuilder<AnimatorStateBehaviour>& type) {
 }
 
 // Copies of the actions, since a listener may change the lists while one is raised.
-void Raise(std::vector<AnimatorAction> actions, engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+void Raise(std::vector<AnimatorAction> actions, engine::Animator& animator,
+           const engine::AnimatorStateInfo& info) {
   for (const AnimatorAction& action : actions) action.TriggerAction(animator, info);
 }
 
@@ -18,13 +19,13 @@ void Raise(std::vector<AnimatorAction> actions, engine::Animator& animator, cons
 
 ENGINE_DEFINE_TYPE(AnimatorStateBehaviour, "Halcyra.AnimatorStateBehaviour", &DescribeStateBehaviour)
 
-void AnimatorStateBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                                          int) {
+void AnimatorStateBehaviour::OnStateEnter(engine::Animator& animator,
+                                          const engine::AnimatorStateInfo& stateInfo, int) {
   Raise(enterActions, animator, stateInfo);
 }
 
-void AnimatorStateBehaviour::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                                         int) {
+void AnimatorStateBehaviour::OnStateExit(engine::Animator& animator,
+                                         const engine::AnimatorStateInfo& stateInfo, int) {
   Raise(exitActions, animator, stateInfo);
 }
 

@@ -17,8 +17,10 @@ class AnimatorStateBehaviour : public engine::StateMachineBehaviour {
   std::vector<AnimatorAction> enterActions;
   std::vector<AnimatorAction> exitActions;
 
-  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-  void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                    int layerIndex) override;
+  void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                   int layerIndex) override;
 };
 
 }  // namespace Halcyra

@@ -25,7 +25,8 @@ float RecordedTime(float eventTime, float n, float base, bool loop) {
 const engine::RecordInfo& AnimatorTimelineBehaviour::TimelineEvent::StaticRecord() {
   static const engine::RecordInfo info = engine::MakeRecord<TimelineEvent>(
       "Halcyra.AnimatorTimelineBehaviour.TimelineEvent", [](engine::RecordBuilder<TimelineEvent>& record) {
-        record.Field("normalizedTime", &TimelineEvent::normalizedTime).Field("action", &TimelineEvent::action);
+        record.Field("normalizedTime", &TimelineEvent::normalizedTime)
+            .Field("action", &TimelineEvent::action);
       });
   return info;
 }
@@ -36,8 +37,8 @@ void AnimatorTimelineBehaviour::OnStateEnter(engine::Animator&, const engine::An
   for (TimelineEvent& event : timelineEvents) event.triggeredTime = -1.0f;
 }
 
-void AnimatorTimelineBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                                              int) {
+void AnimatorTimelineBehaviour::OnStateUpdate(engine::Animator& animator,
+                                              const engine::AnimatorStateInfo& stateInfo, int) {
   const float n = stateInfo.normalizedTime;
   // By index: a listener may change the events while one is raised.
   for (size_t i = 0; i < timelineEvents.size(); ++i) {
@@ -49,7 +50,8 @@ void AnimatorTimelineBehaviour::OnStateUpdate(engine::Animator& animator, const 
     if (n - base < eventTime) continue;
     const AnimatorAction action = timelineEvents[i].action;
     action.TriggerAction(animator, stateInfo);
-    if (i < timelineEvents.size()) timelineEvents[i].triggeredTime = RecordedTime(eventTime, n, base, stateInfo.loop);
+    if (i < timelineEvents.size())
+      timelineEvents[i].triggeredTime = RecordedTime(eventTime, n, base, stateInfo.loop);
   }
 }
 

@@ -35,8 +35,10 @@ class AnimatorTimelineBehaviour : public engine::StateMachineBehaviour {
 
   std::vector<TimelineEvent>& TimelineEvents() { return timelineEvents; }
 
-  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-  void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                    int layerIndex) override;
+  void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 };
 
 }  // namespace Halcyra

@@ -191,16 +191,16 @@ TEST(AnimatorEndToEnd, MainDrivesAnAnimatorThroughTheFacadeOverFrames) {
   dir.Write("src/bundles/Roles/Calm/calm.controller", kCalmController);
   dir.Write("src/bundles/Roles/Swords/sword.overrideController", kSwordController);
   std::string output;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" + (dir / "src").string() +
-                                            "' '" + (dir / "content").string() + "'",
+  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" +
+                                            (dir / "src").string() + "' '" + (dir / "content").string() + "'",
                                         output),
             0)
       << output;
   std::string console;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "content").string() +
-                                            "' --fast --frames 1000 --persistent '" + (dir / "data").string() +
-                                            "' </dev/null",
-                                        console),
+  ASSERT_EQ(testing_support::RunCommand(
+                std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "content").string() +
+                    "' --fast --frames 1000 --persistent '" + (dir / "data").string() + "' </dev/null",
+                console),
             0)
       << console;
 
@@ -233,11 +233,14 @@ TEST(AnimatorEndToEnd, MainDrivesAnAnimatorThroughTheFacadeOverFrames) {
       {"SetController", "calm idle idle"},
   };
   for (const auto& [name, value] : shown) {
-    EXPECT_NE(console.find("e2e: " + name + " = " + value + "\n"), std::string::npos) << name << " = " << value;
+    EXPECT_NE(console.find("e2e: " + name + " = " + value + "\n"), std::string::npos)
+        << name << " = " << value;
   }
-  EXPECT_NE(console.find("e2e: WaitEvent on a collider = " + fails + "WaitEvent error!animator is null!com handle="),
+  EXPECT_NE(console.find("e2e: WaitEvent on a collider = " + fails +
+                         "WaitEvent error!animator is null!com handle="),
             std::string::npos);
-  EXPECT_NE(console.find("[Exception] luabind::LuaError: main:"), std::string::npos) << "the failed wait is logged";
+  EXPECT_NE(console.find("[Exception] luabind::LuaError: main:"), std::string::npos)
+      << "the failed wait is logged";
   EXPECT_EQ(console.find("[Error]"), std::string::npos) << console;
   EXPECT_EQ(console.find("stopped after 1000 frames"), std::string::npos) << console;
 }

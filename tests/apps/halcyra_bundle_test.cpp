@@ -210,7 +210,8 @@ TEST_F(HalcyraBundleBuild, BadSourcesFailClearlyAndLeaveTheOutputUntouched) {
       {"bundles/ui/common/sword.overrideController",
        R"({"format": "halcyra-animator-override-controller", "version": 1, "controller": )" +
            AssetRef("ui/common", "logo") + "}",
-       "sword.overrideController: controller: the asset \"logo\" of bundle \"ui/common\" is not a loaded animator controller"},
+       "sword.overrideController: controller: the asset \"logo\" of bundle \"ui/common\" is not a loaded "
+       "animator controller"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -233,12 +234,14 @@ TEST_F(HalcyraBundleBuild, BadSourcesFailClearlyAndLeaveTheOutputUntouched) {
 
 TEST_F(HalcyraBundleBuild, ControllersAreCheckedAgainstTheBaseTheirOverridesName) {
   dir_.Write("src/scenes/Boot.scene", SceneWith(""));
-  dir_.Write("src/bundles/Roles/Hero/hero.controller", R"({"format": "halcyra-animator-controller", "version": 1,
+  dir_.Write("src/bundles/Roles/Hero/hero.controller",
+             R"({"format": "halcyra-animator-controller", "version": 1,
       "clips": [{"name": "idle", "length": 1}], "states": [{"name": "Idle", "clip": "idle"}]})");
   auto override = [&](const std::string& clip) {
     dir_.Write("src/bundles/Roles/Sword/sword.overrideController",
                R"({"format": "halcyra-animator-override-controller", "version": 1, "controller": )" +
-                   AssetRef("roles/hero", "hero") + R"(, "overrides": {")" + clip + R"(": {"name": "idle_sword"}}})");
+                   AssetRef("roles/hero", "hero") + R"(, "overrides": {")" + clip +
+                   R"(": {"name": "idle_sword"}}})");
   };
   override("idle");
   ToolRun run = Build();
@@ -252,7 +255,8 @@ TEST_F(HalcyraBundleBuild, ControllersAreCheckedAgainstTheBaseTheirOverridesName
   override("walk");
   run = Build();
   EXPECT_NE(run.exit_code, 0);
-  EXPECT_NE(run.output.find("overrides.walk: the base controller has no clip named \"walk\""), std::string::npos)
+  EXPECT_NE(run.output.find("overrides.walk: the base controller has no clip named \"walk\""),
+            std::string::npos)
       << run.output;
 }
 

@@ -32,11 +32,14 @@ class AnimatorBehavioursTest : public engine_testing::EngineTest {
     return animator;
   }
   void Listen(Animator* animator, const std::string& event) {
-    AnimatorExtensions::ListenEvent(animator, event, AnimatorEventHandler([this, event](const std::string& param, const auto&) {
-                                      events.push_back(event + ":" + param);
-                                    }));
+    AnimatorExtensions::ListenEvent(
+        animator, event, AnimatorEventHandler([this, event](const std::string& param, const auto&) {
+          events.push_back(event + ":" + param);
+        }));
   }
-  static int StateOf(const Animator& animator) { return animator.GetCurrentAnimatorStateInfo(0).shortNameHash; }
+  static int StateOf(const Animator& animator) {
+    return animator.GetCurrentAnimatorStateInfo(0).shortNameHash;
+  }
 
   std::vector<std::string> events;
 };
@@ -59,7 +62,8 @@ TEST_F(AnimatorBehavioursTest, StateActionsAreRaisedInOrderOnEntryAndExit) {
 // A trigger "t" that B leaves for C; A sets nothing with it.
 std::string TriggerChain(const std::string& aBehaviours) {
   return R"("parameters": [{"name": "t", "type": "trigger"}],
-    "states": [{"name": "A", "behaviours": [)" + aBehaviours + R"(]},
+    "states": [{"name": "A", "behaviours": [)" +
+         aBehaviours + R"(]},
                {"name": "B", "transitions": [{"to": "C", "conditions": [{"parameter": "t", "mode": "trigger"}]}]},
                {"name": "C"}])";
 }
@@ -90,8 +94,8 @@ TEST_F(AnimatorBehavioursTest, ResetAndTriggerBehavioursClearATriggerSetWhileThe
   EXPECT_EQ(reset->exitResetHashes, (std::vector<int>{Animator::StringToHash("t")}));
 
   // A trigger behaviour that sets it sends B on to C.
-  Animator* setter = MakeAnimator(
-      TriggerChain(R"({"type": "Halcyra.AnimatorTriggerBehaviour", "fields": {"exitSets": [{"name": "t", "data": true}]}})"));
+  Animator* setter = MakeAnimator(TriggerChain(
+      R"({"type": "Halcyra.AnimatorTriggerBehaviour", "fields": {"exitSets": [{"name": "t", "data": true}]}})"));
   Step(0.1);
   setter->Play("B");
   Step(0.1);
@@ -122,7 +126,8 @@ TEST_F(AnimatorBehavioursTest, ParameterBehavioursSetOnEntryAndOnExitInListOrder
   EXPECT_EQ(ints->enterSets[0].hash, Animator::StringToHash("state"));
   Animator* other = MakeAnimator(R"("states": [{"name": "A", "behaviours": [
       {"type": "Halcyra.AnimatorIntBehaviour", "fields": {"enterSets": [{"name": "state", "data": 0}]}}]}])");
-  EXPECT_FALSE(other->GetBehaviours<Halcyra::AnimatorIntBehaviour>()[0]->enterSetsInited) << "each copy hashes its own";
+  EXPECT_FALSE(other->GetBehaviours<Halcyra::AnimatorIntBehaviour>()[0]->enterSetsInited)
+      << "each copy hashes its own";
 }
 
 TEST_F(AnimatorBehavioursTest, ARandomEntryDrawsEachNumberAlikeAndNeverPastItsList) {
@@ -157,7 +162,8 @@ TEST_F(AnimatorBehavioursTest, ARandomEntryDrawsEachNumberAlikeAndNeverPastItsLi
 }
 
 TEST_F(AnimatorBehavioursTest, TheSynchronizerCopiesBoolsThenIntsThenFloatsEachFrame) {
-  const std::string parameters = R"("parameters": [{"name": "b", "type": "bool"}, {"name": "i", "type": "int"},
+  const std::string parameters =
+      R"("parameters": [{"name": "b", "type": "bool"}, {"name": "i", "type": "int"},
                                                    {"name": "f", "type": "float"}])";
   Animator* source = MakeAnimator(parameters, "rider");
   Animator* mount = MakeAnimator(parameters, "mount");
@@ -199,7 +205,8 @@ TEST_F(AnimatorBehavioursTest, TheSynchronizerCopiesBoolsThenIntsThenFloatsEachF
 }
 
 TEST_F(AnimatorBehavioursTest, GetAnimationClipLooksUpTheControllerOrWhatItsOverridePutsInPlace) {
-  auto base = MakeController(R"("clips": [{"name": "idle", "length": 2, "loop": true}, {"name": "run", "length": 1}])");
+  auto base = MakeController(
+      R"("clips": [{"name": "idle", "length": 2, "loop": true}, {"name": "run", "length": 1}])");
   Animator* animator = engine::GameObject::Create("role")->AddComponent<Animator>();
   EXPECT_EQ(AnimatorExtensions::GetAnimationClip(*animator, "idle"), nullptr) << "no controller";
   animator->set_runtimeAnimatorController(base);

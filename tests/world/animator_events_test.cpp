@@ -105,7 +105,8 @@ TEST_F(AnimatorEventsTest, AWaitCompletesOnceAtTheNextEventOfItsName) {
                                   if (++failures == 1) throw std::runtime_error("broken completion");
                                 }));
   Dispatch("fall", "");
-  EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"fall", 1}, {"land", 1}})) << "a failed completion waits on";
+  EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"fall", 1}, {"land", 1}}))
+      << "a failed completion waits on";
   Dispatch("fall", "");
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"land", 1}}));

@@ -31,7 +31,8 @@ class TimelineTest : public engine_testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     animator = engine::GameObject::Create("role")->AddComponent<engine::Animator>();
-    AnimatorExtensions::ListenEvent(animator, "hit", AnimatorEventHandler([this](const std::string& param, const auto& info) {
+    AnimatorExtensions::ListenEvent(animator, "hit",
+                                    AnimatorEventHandler([this](const std::string& param, const auto& info) {
                                       fired.push_back({info.normalizedTime, 0});
                                       params.push_back(param);
                                     }));
@@ -73,7 +74,8 @@ TEST_F(TimelineTest, ALoopingStateFiresOncePerCycleOnItsNominalTimeWithoutDrift)
       const int first = eventTime >= 1.0f ? 1 : 0;
       ASSERT_EQ(firings.size(), static_cast<size_t>(kCycles - first + 1));
       for (size_t i = 0; i < firings.size(); ++i) {
-        const double nominal = static_cast<double>(first + static_cast<int>(i)) + (eventTime >= 1.0f ? 0 : eventTime);
+        const double nominal =
+            static_cast<double>(first + static_cast<int>(i)) + (eventTime >= 1.0f ? 0 : eventTime);
         ASSERT_GE(firings[i].n, nominal - 1e-3) << "firing " << i;
         ASSERT_LT(firings[i].n, nominal + step + 1e-3) << "firing " << i << " drifted";
         ASSERT_NEAR(firings[i].recorded, nominal, 1e-3) << "firing " << i;
@@ -103,8 +105,9 @@ TEST_F(TimelineTest, AStateThatDoesNotLoopFiresOncePerEntry) {
     size_t firings;
   };
   // An event at 0 fires at entry, records 0, and may fire once more when n reaches 1.
-  const Case cases[] = {{0.0f, 0.07, 2}, {0.3f, 0.07, 1}, {1.0f, 0.07, 1}, {0.0f, 1.0 / 40, 2}, {0.3f, 1.0 / 40, 1},
-                        {1.0f, 1.0 / 40, 1}, {0.0f, 2.5, 2}, {0.3f, 2.5, 1}, {1.0f, 2.5, 1}};
+  const Case cases[] = {{0.0f, 0.07, 2},     {0.3f, 0.07, 1},     {1.0f, 0.07, 1},
+                        {0.0f, 1.0 / 40, 2}, {0.3f, 1.0 / 40, 1}, {1.0f, 1.0 / 40, 1},
+                        {0.0f, 2.5, 2},      {0.3f, 2.5, 1},      {1.0f, 2.5, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(Play(c.eventTime, c.step, false, 20).size(), c.firings)
         << "event at " << c.eventTime << ", step " << c.step;

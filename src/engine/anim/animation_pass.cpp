@@ -87,8 +87,9 @@ void AnimationPass::Insert(std::vector<std::shared_ptr<T>>& items, std::shared_p
     items.push_back(std::move(object));
     return;
   }
-  auto place = std::upper_bound(items.begin(), items.end(), id,
-                                [](int key, const std::shared_ptr<T>& item) { return key < item->GetInstanceID(); });
+  auto place = std::upper_bound(items.begin(), items.end(), id, [](int key, const std::shared_ptr<T>& item) {
+    return key < item->GetInstanceID();
+  });
   items.insert(place, std::move(object));
 }
 

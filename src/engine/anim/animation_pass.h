@@ -11,8 +11,8 @@ class Animator;
 
 // Where an object stands in the animator pass's lists; kept by the object, changed by the pass only.
 struct AnimationPassEntry {
-  bool listed = false;    // has a place in the pass's list (taken back after a pass)
-  bool active = false;    // the pass advances it
+  bool listed = false;     // has a place in the pass's list (taken back after a pass)
+  bool active = false;     // the pass advances it
   unsigned enabledIn = 0;  // the pass it was enabled during; it waits for the next one
 };
 

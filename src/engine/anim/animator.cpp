@@ -113,7 +113,8 @@ void Animator::OnDisable() {
   AnimationPass::Instance().Remove(*this);
 }
 
-Animator::ParameterValue* Animator::Parameter(int hash, std::string_view name, AnimatorControllerParameterType type,
+Animator::ParameterValue* Animator::Parameter(int hash, std::string_view name,
+                                              AnimatorControllerParameterType type,
                                               const char* operation) const {
   Binding* binding = Bound();
   if (!binding) return nullptr;
@@ -122,11 +123,13 @@ Animator::ParameterValue* Animator::Parameter(int hash, std::string_view name, A
       index < 0 ? nullptr : &binding->graph->parameters()[static_cast<size_t>(index)];
   if (parameter && !name.empty() && parameter->name != name) parameter = nullptr;
   if (parameter && parameter->type == type) return &binding->values[static_cast<size_t>(index)];
-  const std::string named = name.empty() ? "of hash " + std::to_string(hash) : "\"" + std::string(name) + "\"";
+  const std::string named =
+      name.empty() ? "of hash " + std::to_string(hash) : "\"" + std::string(name) + "\"";
   const std::string owner = gameObject() ? gameObject()->name() : std::string();
   Warn(name.empty() ? "#" + std::to_string(hash) : std::string(name),
-       std::string("Animator.") + operation + ": the controller of \"" + owner + "\" has no " + TypeName(type) +
-           " parameter " + named + (parameter ? std::string(" (its type is ") + TypeName(parameter->type) + ")" : ""));
+       std::string("Animator.") + operation + ": the controller of \"" + owner + "\" has no " +
+           TypeName(type) + " parameter " + named +
+           (parameter ? std::string(" (its type is ") + TypeName(parameter->type) + ")" : ""));
   return nullptr;
 }
 
@@ -137,8 +140,8 @@ void Animator::Warn(const std::string& key, const std::string& message) const {
 }
 
 template <class V>
-void Animator::Set(int hash, std::string_view name, AnimatorControllerParameterType type, const char* operation,
-                   V ParameterValue::*field, V value) {
+void Animator::Set(int hash, std::string_view name, AnimatorControllerParameterType type,
+                   const char* operation, V ParameterValue::*field, V value) {
   if (ParameterValue* slot = Parameter(hash, name, type, operation)) slot->*field = value;
 }
 
@@ -154,25 +157,35 @@ using Type = AnimatorControllerParameterType;
 void Animator::SetFloat(std::string_view name, float value) {
   Set(StringToHash(name), name, Type::Float, "SetFloat", &ParameterValue::number, value);
 }
-void Animator::SetFloat(int id, float value) { Set(id, {}, Type::Float, "SetFloat", &ParameterValue::number, value); }
+void Animator::SetFloat(int id, float value) {
+  Set(id, {}, Type::Float, "SetFloat", &ParameterValue::number, value);
+}
 float Animator::GetFloat(std::string_view name) const {
   return Get(StringToHash(name), name, Type::Float, "GetFloat", &ParameterValue::number);
 }
-float Animator::GetFloat(int id) const { return Get(id, {}, Type::Float, "GetFloat", &ParameterValue::number); }
+float Animator::GetFloat(int id) const {
+  return Get(id, {}, Type::Float, "GetFloat", &ParameterValue::number);
+}
 
 void Animator::SetInteger(std::string_view name, int value) {
   Set(StringToHash(name), name, Type::Int, "SetInteger", &ParameterValue::integer, value);
 }
-void Animator::SetInteger(int id, int value) { Set(id, {}, Type::Int, "SetInteger", &ParameterValue::integer, value); }
+void Animator::SetInteger(int id, int value) {
+  Set(id, {}, Type::Int, "SetInteger", &ParameterValue::integer, value);
+}
 int Animator::GetInteger(std::string_view name) const {
   return Get(StringToHash(name), name, Type::Int, "GetInteger", &ParameterValue::integer);
 }
-int Animator::GetInteger(int id) const { return Get(id, {}, Type::Int, "GetInteger", &ParameterValue::integer); }
+int Animator::GetInteger(int id) const {
+  return Get(id, {}, Type::Int, "GetInteger", &ParameterValue::integer);
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
   Set(StringToHash(name), name, Type::Bool, "SetBool", &ParameterValue::flag, value);
 }
-void Animator::SetBool(int id, bool value) { Set(id, {}, Type::Bool, "SetBool", &ParameterValue::flag, value); }
+void Animator::SetBool(int id, bool value) {
+  Set(id, {}, Type::Bool, "SetBool", &ParameterValue::flag, value);
+}
 bool Animator::GetBool(std::string_view name) const {
   return Get(StringToHash(name), name, Type::Bool, "GetBool", &ParameterValue::flag);
 }
@@ -185,7 +198,9 @@ void Animator::SetTrigger(int id) { Set(id, {}, Type::Trigger, "SetTrigger", &Pa
 void Animator::ResetTrigger(std::string_view name) {
   Set(StringToHash(name), name, Type::Trigger, "ResetTrigger", &ParameterValue::flag, false);
 }
-void Animator::ResetTrigger(int id) { Set(id, {}, Type::Trigger, "ResetTrigger", &ParameterValue::flag, false); }
+void Animator::ResetTrigger(int id) {
+  Set(id, {}, Type::Trigger, "ResetTrigger", &ParameterValue::flag, false);
+}
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   const Binding* binding = Bound();
@@ -266,7 +281,8 @@ bool Animator::FollowTransition(Binding& binding) {
 }
 
 const AnimatorStateTransition* Animator::ChooseTransition(const Binding& binding) const {
-  for (const AnimatorStateTransition& transition : binding.states[static_cast<size_t>(current_)].state->transitions) {
+  for (const AnimatorStateTransition& transition :
+       binding.states[static_cast<size_t>(current_)].state->transitions) {
     if (Holds(binding, transition)) return &transition;
   }
   for (const AnimatorStateTransition& transition : binding.graph->anyStateTransitions()) {

@@ -68,7 +68,8 @@ class Animator : public Behaviour {
   template <class T>
   std::vector<T*> GetBehaviours() const {
     std::vector<T*> found;
-    for (StateMachineBehaviour* behaviour : GetBehaviours(T::StaticType())) found.push_back(static_cast<T*>(behaviour));
+    for (StateMachineBehaviour* behaviour : GetBehaviours(T::StaticType()))
+      found.push_back(static_cast<T*>(behaviour));
     return found;
   }
 

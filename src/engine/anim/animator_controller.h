@@ -103,7 +103,9 @@ class AnimatorController : public RuntimeAnimatorController {
   const std::vector<AnimationClip>& animationClips() const { return content_.clips; }
   const std::vector<AnimatorState>& states() const { return content_.states; }
   // Tried after the current state's own transitions; one to the current state is never taken.
-  const std::vector<AnimatorStateTransition>& anyStateTransitions() const { return content_.anyStateTransitions; }
+  const std::vector<AnimatorStateTransition>& anyStateTransitions() const {
+    return content_.anyStateTransitions;
+  }
   int defaultState() const { return content_.defaultState; }
 
   // Indexes by name hash; -1 when there is none.

@@ -42,7 +42,8 @@ class DocumentReader {
   }
 
   // An object whose keys are all among `allowed`.
-  const Json& Object(const Json& value, std::initializer_list<std::string_view> allowed, const std::string& where) const {
+  const Json& Object(const Json& value, std::initializer_list<std::string_view> allowed,
+                     const std::string& where) const {
     if (!value.is_object()) Fail(where, "expected an object");
     for (const auto& item : value.items()) {
       bool known = false;
@@ -123,7 +124,8 @@ void CheckHashes(const DocumentReader& reader, const std::vector<Named>& items, 
   for (size_t i = 0; i < items.size(); ++i) {
     auto [first, fresh] = seen.emplace(items[i].nameHash, &items[i].name);
     if (fresh) continue;
-    if (*first->second == items[i].name) reader.Fail(Item(where, i), std::string("a second ") + kind + " named " + Quoted(items[i].name));
+    if (*first->second == items[i].name)
+      reader.Fail(Item(where, i), std::string("a second ") + kind + " named " + Quoted(items[i].name));
     reader.Fail(Item(where, i), std::string("the ") + kind + "s " + Quoted(*first->second) + " and " +
                                     Quoted(items[i].name) + " have the same hash");
   }
@@ -136,13 +138,14 @@ class ControllerReader : private DocumentReader {
 
   AnimatorController::Content Read(const Json& document) {
     Header(document, kAnimatorControllerFormat);
-    Object(document, {"format", "version", "parameters", "clips", "states", "anyStateTransitions", "defaultState"},
-           "");
+    Object(document,
+           {"format", "version", "parameters", "clips", "states", "anyStateTransitions", "defaultState"}, "");
     ReadParameters(List(document, "parameters", ""));
     ReadClips(List(document, "clips", ""));
     const Json& states = List(document, "states", "");
     ReadStateNames(states);
-    for (size_t i = 0; i < states.size(); ++i) ReadStateBody(states[i], content_.states[i], Item("states", i));
+    for (size_t i = 0; i < states.size(); ++i)
+      ReadStateBody(states[i], content_.states[i], Item("states", i));
     const Json& any = List(document, "anyStateTransitions", "");
     for (size_t i = 0; i < any.size(); ++i)
       content_.anyStateTransitions.push_back(ReadTransition(any[i], Item("anyStateTransitions", i)));
@@ -159,7 +162,8 @@ class ControllerReader : private DocumentReader {
       parameter.name = Name(Require(list[i], "name", where), Join(where, "name"));
       parameter.nameHash = AnimatorNameHash(parameter.name);
       parameter.type = ParameterType(Require(list[i], "type", where), Join(where, "type"));
-      if (const Json* value = Find(list[i], "default")) ReadDefault(parameter, *value, Join(where, "default"));
+      if (const Json* value = Find(list[i], "default"))
+        ReadDefault(parameter, *value, Join(where, "default"));
       content_.parameters.push_back(std::move(parameter));
     }
     CheckHashes(*this, content_.parameters, "parameter", "parameters");
@@ -179,7 +183,8 @@ class ControllerReader : private DocumentReader {
     Fail(where, "expected \"float\", \"int\", \"bool\" or \"trigger\"");
   }
 
-  void ReadDefault(AnimatorControllerParameter& parameter, const Json& value, const std::string& where) const {
+  void ReadDefault(AnimatorControllerParameter& parameter, const Json& value,
+                   const std::string& where) const {
     switch (parameter.type) {
       case AnimatorControllerParameterType::Float:
         parameter.defaultFloat = Number(value, where);
@@ -261,7 +266,8 @@ class ControllerReader : private DocumentReader {
     Object(value, {"parameter", "mode", "value"}, where);
     AnimatorCondition condition;
     condition.parameter = ParameterIndex(Require(value, "parameter", where), Join(where, "parameter"));
-    const AnimatorControllerParameter& parameter = content_.parameters[static_cast<size_t>(condition.parameter)];
+    const AnimatorControllerParameter& parameter =
+        content_.parameters[static_cast<size_t>(condition.parameter)];
     const Json& mode = Require(value, "mode", where);
     condition.mode = Mode(parameter, mode.is_string() ? mode.get<std::string>() : "", Join(where, "mode"));
     const Json* operand = Find(value, "value");
@@ -375,7 +381,8 @@ class OverrideReader : private DocumentReader {
     Object(reference, {"$bundle", "$asset"}, "controller");
     const std::string bundle = Name(Require(reference, "$bundle", "controller"), "controller.$bundle");
     const std::string asset = Name(Require(reference, "$asset", "controller"), "controller.$asset");
-    auto* base = dynamic_cast<AnimatorController*>(references_.Asset(bundle, asset, AnimatorController::StaticType()));
+    auto* base =
+        dynamic_cast<AnimatorController*>(references_.Asset(bundle, asset, AnimatorController::StaticType()));
     if (!base) {
       Fail("controller", "the asset " + Quoted(asset) + " of bundle " + Quoted(bundle) +
                              " is not a loaded animator controller");

@@ -169,7 +169,8 @@ std::shared_ptr<Object> DecodeAnimatorController(const BundlePayload& payload, c
   return ReadAnimatorController(ParseObject(payload.bytes), source, references);
 }
 
-std::shared_ptr<Object> DecodeAnimatorOverrideController(const BundlePayload& payload, const std::string& source) {
+std::shared_ptr<Object> DecodeAnimatorOverrideController(const BundlePayload& payload,
+                                                         const std::string& source) {
   AssetReferences references;
   return ReadAnimatorOverrideController(ParseObject(payload.bytes), source, references);
 }
@@ -202,7 +203,8 @@ const std::vector<Decoder>& Decoders() {
       {"Sprite", Sprite::StaticType(), DecodeSprite},
       {"ScriptableObject", ScriptableObject::StaticType(), DecodeScriptableObject},
       {"AnimatorController", AnimatorController::StaticType(), DecodeAnimatorController},
-      {"AnimatorOverrideController", AnimatorOverrideController::StaticType(), DecodeAnimatorOverrideController},
+      {"AnimatorOverrideController", AnimatorOverrideController::StaticType(),
+       DecodeAnimatorOverrideController},
       {"GameObject", GameObject::StaticType(), DecodeTemplate},
   };
   return decoders;

@@ -15,7 +15,9 @@ class NoReferences : public engine::ReferenceSource {
  public:
   engine::Object* LocalObject(int64_t) override { return nullptr; }
   engine::Object* LocalComponent(int64_t) override { return nullptr; }
-  engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override { return nullptr; }
+  engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override {
+    return nullptr;
+  }
 };
 
 // A controller from the body of its document (what follows the format tag and version).

@@ -7,8 +7,8 @@
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/content_json.h"
-#include "engine/scene/template_store.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/template_store.h"
 
 namespace {
 
@@ -19,13 +19,15 @@ class AnimationTest : public engine_testing::EngineTest {
  protected:
   // An effect whose animation holds a looping "spin" (2 s) and a one-shot "burst" (1 s).
   Animation* Load(bool playAutomatically, const char* defaultClip = "spin") {
-    GameObject* effect = engine::TemplateStore::Instance().Load(
-        engine::ParseContentJson(std::string(R"({"format": "halcyra-template", "version": 1, "object": {
+    GameObject* effect =
+        engine::TemplateStore::Instance().Load(
+            engine::ParseContentJson(std::string(R"({"format": "halcyra-template", "version": 1, "object": {
           "name": "effect", "components": [{"type": "engine.Animation", "fields": {
             "clips": [{"name": "spin", "length": 2, "loop": true}, {"name": "burst", "length": 1}],
-            "clip": ")") + defaultClip + R"(", "playAutomatically": )" + (playAutomatically ? "true" : "false") + "}}]}}",
-                                 "effect.prefab"),
-        "effect.prefab", nullptr);
+            "clip": ")") + defaultClip + R"(", "playAutomatically": )" +
+                                         (playAutomatically ? "true" : "false") + "}}]}}",
+                                     "effect.prefab"),
+            "effect.prefab", nullptr);
     return engine::Instantiate(effect)->GetComponent<Animation>();
   }
 };

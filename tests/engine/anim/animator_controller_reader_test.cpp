@@ -79,7 +79,8 @@ TEST_F(ReaderTest, RefusesWhatDoesNotMakeAControllerNamingThePlace) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"format": "halcyra-scene", "version": 1})", "test.controller: format: expected \"halcyra-animator-controller\""},
+      {R"({"format": "halcyra-scene", "version": 1})",
+       "test.controller: format: expected \"halcyra-animator-controller\""},
       {R"({"format": "halcyra-animator-controller", "version": 2})", "version: expected 1"},
       {R"({"format": "halcyra-animator-controller", "version": 1, "layers": []})", "layers: unknown key"},
       {R"({"format": "halcyra-animator-controller", "version": 1, "states": [{"name": "A", "to": "B"}]})",
@@ -137,8 +138,10 @@ TEST_F(ReaderTest, RefusesWhatDoesNotMakeAControllerNamingThePlace) {
 // Serves one base controller under "roles/hero" "hero.controller".
 class OneController : public anim_testing::NoReferences {
  public:
-  explicit OneController(std::shared_ptr<engine::AnimatorController> controller) : controller_(std::move(controller)) {}
-  engine::Object* Asset(const std::string& bundle, const std::string& asset, const engine::TypeInfo& type) override {
+  explicit OneController(std::shared_ptr<engine::AnimatorController> controller)
+      : controller_(std::move(controller)) {}
+  engine::Object* Asset(const std::string& bundle, const std::string& asset,
+                        const engine::TypeInfo& type) override {
     asked = bundle + ":" + asset + ":" + type.name();
     return bundle == "roles/hero" && asset == "hero.controller" ? controller_.get() : nullptr;
   }
@@ -149,10 +152,12 @@ class OneController : public anim_testing::NoReferences {
 };
 
 TEST_F(ReaderTest, AnOverrideNamesItsBaseAndReplacesClipsTheBaseHas) {
-  OneController references(MakeController(R"("clips": [{"name": "idle", "length": 2, "loop": true}, {"name": "run"}])"));
+  OneController references(
+      MakeController(R"("clips": [{"name": "idle", "length": 2, "loop": true}, {"name": "run"}])"));
   auto read = [&](const std::string& rest) {
     return engine::ReadAnimatorOverrideController(
-        nlohmann::json::parse(R"({"format": "halcyra-animator-override-controller", "version": 1, )" + rest + "}"),
+        nlohmann::json::parse(R"({"format": "halcyra-animator-override-controller", "version": 1, )" + rest +
+                              "}"),
         "sword.overridecontroller", references);
   };
   auto sword = read(R"("controller": {"$bundle": "roles/hero", "$asset": "hero.controller"},

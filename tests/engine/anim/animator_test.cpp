@@ -64,21 +64,23 @@ ENGINE_DEFINE_TYPE(Recorder, "anim_test.Recorder", &DescribeRecorder)
 namespace {
 
 std::string State(const std::string& name, const std::string& rest = "") {
-  return R"({"name": ")" + name + R"(", "behaviours": [{"type": "anim_test.Recorder", "fields": {"tag": ")" + name +
-         R"("}}])" + (rest.empty() ? "" : ", " + rest) + "}";
+  return R"({"name": ")" + name + R"(", "behaviours": [{"type": "anim_test.Recorder", "fields": {"tag": ")" +
+         name + R"("}}])" + (rest.empty() ? "" : ", " + rest) + "}";
 }
 
 // Idle (2 s, loops) goes to Run when state is 1 and to Jump on the trigger; Run (0.5 s, speed 2) goes
 // back once it played 3 cycles; any state goes to Jump when not grounded. Jump plays no clip.
-const std::string kLocomotion = R"(
+const std::string kLocomotion =
+    R"(
   "parameters": [{"name": "jump", "type": "trigger"}, {"name": "grounded", "type": "bool", "default": true},
                  {"name": "state", "type": "int", "default": 2}, {"name": "speed", "type": "float", "default": 0.5}],
   "clips": [{"name": "idle", "length": 2, "loop": true}, {"name": "run", "length": 0.5, "loop": true}],
-  "states": [)" + State("Idle", R"("clip": "idle", "transitions": [
+  "states": [)" +
+    State("Idle", R"("clip": "idle", "transitions": [
                    {"to": "Run", "conditions": [{"parameter": "state", "mode": "equals", "value": 1}]},
                    {"to": "Jump", "conditions": [{"parameter": "jump", "mode": "trigger"}]}])") +
-                            ", " + State("Run", R"("clip": "run", "speed": 2, "transitions": [{"to": "Idle", "exitTime": 3}])") +
-                            ", " + State("Jump") + R"(],
+    ", " + State("Run", R"("clip": "run", "speed": 2, "transitions": [{"to": "Idle", "exitTime": 3}])") +
+    ", " + State("Jump") + R"(],
   "anyStateTransitions": [{"to": "Jump", "conditions": [{"parameter": "grounded", "mode": "equals", "value": false}]}],
   "defaultState": "Idle")";
 
@@ -105,7 +107,9 @@ class AnimatorTest : public engine_testing::EngineTest {
     Recorder::calls.clear();
     return calls;
   }
-  static int StateOf(const Animator& animator) { return animator.GetCurrentAnimatorStateInfo(0).shortNameHash; }
+  static int StateOf(const Animator& animator) {
+    return animator.GetCurrentAnimatorStateInfo(0).shortNameHash;
+  }
   static int Hash(const char* name) { return Animator::StringToHash(name); }
 };
 
@@ -204,22 +208,32 @@ TEST_F(AnimatorTest, ConditionsTestTheirParameterAsTheirModeSays) {
   const Case cases[] = {
       {R"({"parameter": "t", "mode": "trigger"})", [](Animator& a) { a.SetTrigger("t"); }, true},
       {R"({"parameter": "t", "mode": "trigger"})", [](Animator&) {}, false},
-      {R"({"parameter": "b", "mode": "equals", "value": true})", [](Animator& a) { a.SetBool("b", true); }, true},
-      {R"({"parameter": "b", "mode": "equals", "value": false})", [](Animator& a) { a.SetBool("b", true); }, false},
-      {R"({"parameter": "i", "mode": "equals", "value": 3})", [](Animator& a) { a.SetInteger("i", 3); }, true},
-      {R"({"parameter": "i", "mode": "notEquals", "value": 3})", [](Animator& a) { a.SetInteger("i", 3); }, false},
-      {R"({"parameter": "i", "mode": "greater", "value": 3})", [](Animator& a) { a.SetInteger("i", 3); }, false},
-      {R"({"parameter": "i", "mode": "greater", "value": 3})", [](Animator& a) { a.SetInteger("i", 4); }, true},
+      {R"({"parameter": "b", "mode": "equals", "value": true})", [](Animator& a) { a.SetBool("b", true); },
+       true},
+      {R"({"parameter": "b", "mode": "equals", "value": false})", [](Animator& a) { a.SetBool("b", true); },
+       false},
+      {R"({"parameter": "i", "mode": "equals", "value": 3})", [](Animator& a) { a.SetInteger("i", 3); },
+       true},
+      {R"({"parameter": "i", "mode": "notEquals", "value": 3})", [](Animator& a) { a.SetInteger("i", 3); },
+       false},
+      {R"({"parameter": "i", "mode": "greater", "value": 3})", [](Animator& a) { a.SetInteger("i", 3); },
+       false},
+      {R"({"parameter": "i", "mode": "greater", "value": 3})", [](Animator& a) { a.SetInteger("i", 4); },
+       true},
       {R"({"parameter": "i", "mode": "less", "value": 0})", [](Animator& a) { a.SetInteger("i", -1); }, true},
-      {R"({"parameter": "f", "mode": "greater", "value": 0.5})", [](Animator& a) { a.SetFloat("f", 0.5f); }, false},
-      {R"({"parameter": "f", "mode": "greater", "value": 0.5})", [](Animator& a) { a.SetFloat("f", 0.75f); }, true},
-      {R"({"parameter": "f", "mode": "less", "value": 0.5})", [](Animator& a) { a.SetFloat("f", 0.25f); }, true},
+      {R"({"parameter": "f", "mode": "greater", "value": 0.5})", [](Animator& a) { a.SetFloat("f", 0.5f); },
+       false},
+      {R"({"parameter": "f", "mode": "greater", "value": 0.5})", [](Animator& a) { a.SetFloat("f", 0.75f); },
+       true},
+      {R"({"parameter": "f", "mode": "less", "value": 0.5})", [](Animator& a) { a.SetFloat("f", 0.25f); },
+       true},
   };
   for (const Case& c : cases) {
     Animator* animator = MakeAnimator("probe", std::string(R"(
       "parameters": [{"name": "t", "type": "trigger"}, {"name": "b", "type": "bool"},
                      {"name": "i", "type": "int"}, {"name": "f", "type": "float"}],
-      "states": [{"name": "A", "transitions": [{"to": "B", "conditions": [)") + c.condition + R"(]}]}, {"name": "B"}])");
+      "states": [{"name": "A", "transitions": [{"to": "B", "conditions": [)") +
+                                                   c.condition + R"(]}]}, {"name": "B"}])");
     c.set(*animator);
     Step(0.1);
     EXPECT_EQ(StateOf(*animator), Hash(c.holds ? "B" : "A")) << c.condition;
@@ -278,20 +292,22 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnOncePerNameAndNoControllerSt
   EXPECT_FALSE(animator->GetBool("jump")) << "a trigger is not a bool";
   animator->SetTrigger(Hash("nothing"));
   animator->SetTrigger(Hash("nothing"));
-  EXPECT_EQ(capture->messages(engine::LogType::Warning),
-            (std::vector<std::string>{
-                "Animator.SetFloat: the controller of \"hero\" has no Float parameter \"state\" (its type is Int)",
-                "Animator.SetInteger: the controller of \"hero\" has no Int parameter \"missing\"",
-                "Animator.GetBool: the controller of \"hero\" has no Bool parameter \"jump\" (its type is Trigger)",
-                "Animator.SetTrigger: the controller of \"hero\" has no Trigger parameter of hash " +
-                    std::to_string(Hash("nothing"))}));
+  EXPECT_EQ(
+      capture->messages(engine::LogType::Warning),
+      (std::vector<std::string>{
+          "Animator.SetFloat: the controller of \"hero\" has no Float parameter \"state\" (its type is Int)",
+          "Animator.SetInteger: the controller of \"hero\" has no Int parameter \"missing\"",
+          "Animator.GetBool: the controller of \"hero\" has no Bool parameter \"jump\" (its type is Trigger)",
+          "Animator.SetTrigger: the controller of \"hero\" has no Trigger parameter of hash " +
+              std::to_string(Hash("nothing"))}));
   EXPECT_EQ(animator->GetInteger(Hash("state")), 2) << "by hash";
 
   Animator* other = GameObject::Create("bare")->AddComponent<Animator>();
   other->SetInteger("state", 1);
   EXPECT_EQ(other->GetInteger("state"), 0);
   EXPECT_FALSE(other->Play("Idle"));
-  EXPECT_EQ(capture->messages(engine::LogType::Warning).size(), 4u) << "without a controller nothing is logged";
+  EXPECT_EQ(capture->messages(engine::LogType::Warning).size(), 4u)
+      << "without a controller nothing is logged";
 }
 
 TEST_F(AnimatorTest, EachAnimatorPlaysItsOwnCopiesOfTheBehavioursListedInStateOrder) {
@@ -420,7 +436,8 @@ TEST_F(AnimatorTest, CopiesOfATemplateShareItsControllerAndPlayTheirOwnBehaviour
   GameObject* copy = engine::Instantiate(original);
   auto* animator = copy->GetComponent<Animator>();
   EXPECT_EQ(animator->runtimeAnimatorController(), controller.get());
-  EXPECT_NE(animator->GetBehaviours<Recorder>()[0], original->GetComponent<Animator>()->GetBehaviours<Recorder>()[0]);
+  EXPECT_NE(animator->GetBehaviours<Recorder>()[0],
+            original->GetComponent<Animator>()->GetBehaviours<Recorder>()[0]);
   Step(0.1);
   EXPECT_EQ(Take(), (Calls{"hero.Idle:enter@0", "hero.Idle:update@0"})) << "the template itself never plays";
 }

@@ -91,7 +91,8 @@ TEST_F(ObjectDocumentAssets, ControllersAndOverridesOfTheirClipsLoadFromBundles)
   ASSERT_TRUE(sword);
   EXPECT_EQ(sword->runtimeAnimatorController(), hero);
   EXPECT_EQ((*sword)["idle"]->name, "swing");
-  EXPECT_EQ(bundle->LoadAsset<engine::RuntimeAnimatorController>("sword"), sword) << "found as its base class";
+  EXPECT_EQ(bundle->LoadAsset<engine::RuntimeAnimatorController>("sword"), sword)
+      << "found as its base class";
   EXPECT_FALSE(bundle->LoadAsset("broken"));
   EXPECT_TRUE(console_->Contains("defaultState: no state named \"Nowhere\""));
 }
