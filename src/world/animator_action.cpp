@@ -14,9 +14,23 @@ const engine::RecordInfo& AnimatorAction::StaticRecord() {
   return info;
 }
 
+namespace {
+
+// The dispatcher of the object, found by its exact class (it has no subclasses): events are raised
+// often, and this spares a dynamic cast per component.
+AnimatorEventDispatcher* DispatcherOf(const engine::Component& component) {
+  for (const auto& each : component.gameObject()->components()) {
+    if (&each->GetType() == &AnimatorEventDispatcher::StaticType())
+      return static_cast<AnimatorEventDispatcher*>(each.get());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void AnimatorAction::TriggerAction(engine::Animator& animator,
                                    const engine::AnimatorStateInfo& stateInfo) const {
-  if (auto* dispatcher = animator.GetComponent<AnimatorEventDispatcher>())
+  if (AnimatorEventDispatcher* dispatcher = DispatcherOf(animator))
     dispatcher->DispatchEvent(eventName, eventParam, stateInfo);
 }
 

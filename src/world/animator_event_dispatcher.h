@@ -34,7 +34,7 @@ class AnimatorEventHandler {
 
 // Sits on the object of an animator and passes the events that the animator's states raise to the
 // listeners of each event name, in the order they were added.
-class AnimatorEventDispatcher : public engine::Behaviour {
+class AnimatorEventDispatcher final : public engine::Behaviour {
   ENGINE_OBJECT(AnimatorEventDispatcher, engine::Behaviour)
 
  public:

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Halcyra {
 
 namespace {
 
-void DescribeTimeline(engine::TypeBuilder<AnimatorTimelineBehaviour>& type) {
-  type.Field("timelineEvents", &AnimatorTimelineBehaviour::timelineEvents);
+// The least n at which an event passes the firing tests below; none for one that does not fire again in
+// this entry.
+std::optional<float> Threshold(const AnimatorTimelineBehaviour::TimelineEvent& event, bool loop) {
+  const float t = event.triggeredTime;
+  if (!loop && t > 0.0f) return std::nullopt;
+  const float base = t > 0.0f ? std::ceil(t) : 0.0f;
+  return std::max(t + 1.0f, base + event.normalizedTime);
 }
 
 // The time an event that fires at n records. A looping state records the nominal time of the cycle's
@@ -31,15 +37,36 @@ const engine::RecordInfo& AnimatorTimelineBehaviour::TimelineEvent::StaticRecord
   return info;
 }
 
-ENGINE_DEFINE_TYPE(AnimatorTimelineBehaviour, "Halcyra.AnimatorTimelineBehaviour", &DescribeTimeline)
+void AnimatorTimelineBehaviour::Describe(engine::TypeBuilder<AnimatorTimelineBehaviour>& type) {
+  type.Field("timelineEvents", &AnimatorTimelineBehaviour::timelineEvents);
+}
+
+ENGINE_DEFINE_TYPE(AnimatorTimelineBehaviour, "Halcyra.AnimatorTimelineBehaviour",
+                   &AnimatorTimelineBehaviour::Describe)
 
 void AnimatorTimelineBehaviour::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
   for (TimelineEvent& event : timelineEvents) event.triggeredTime = -1.0f;
+  earliest_.reset();
+}
+
+void AnimatorTimelineBehaviour::FindEarliest(bool loop) {
+  float earliest = std::numeric_limits<float>::infinity();
+  for (const TimelineEvent& event : timelineEvents) {
+    if (std::optional<float> threshold = Threshold(event, loop)) earliest = std::min(earliest, *threshold);
+  }
+  // A little below it, so rounding never holds back an event the tests below would fire; a NaN time
+  // keeps it unknown, and every update looks.
+  if (std::isnan(earliest)) {
+    earliest_.reset();
+  } else {
+    earliest_ = std::isinf(earliest) ? earliest : earliest - std::fabs(earliest) * 1e-6f - 1e-6f;
+  }
 }
 
 void AnimatorTimelineBehaviour::OnStateUpdate(engine::Animator& animator,
                                               const engine::AnimatorStateInfo& stateInfo, int) {
   const float n = stateInfo.normalizedTime;
+  if (earliest_ && n < *earliest_) return;
   // By index: a listener may change the events while one is raised.
   for (size_t i = 0; i < timelineEvents.size(); ++i) {
     const float t = timelineEvents[i].triggeredTime;
@@ -53,6 +80,7 @@ void AnimatorTimelineBehaviour::OnStateUpdate(engine::Animator& animator,
     if (i < timelineEvents.size())
       timelineEvents[i].triggeredTime = RecordedTime(eventTime, n, base, stateInfo.loop);
   }
+  FindEarliest(stateInfo.loop);
 }
 
 }  // namespace Halcyra

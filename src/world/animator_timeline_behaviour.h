@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,15 +31,26 @@ class AnimatorTimelineBehaviour : public engine::StateMachineBehaviour {
     static const engine::RecordInfo& StaticRecord();
   };
 
-  // Saved field.
-  std::vector<TimelineEvent> timelineEvents;
-
-  std::vector<TimelineEvent>& TimelineEvents() { return timelineEvents; }
+  // The events; what is changed through the list counts from the next update.
+  std::vector<TimelineEvent>& TimelineEvents() {
+    earliest_.reset();
+    return timelineEvents;
+  }
+  const std::vector<TimelineEvent>& TimelineEvents() const { return timelineEvents; }
 
   void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                     int layerIndex) override;
   void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                      int layerIndex) override;
+
+ private:
+  static void Describe(engine::TypeBuilder<AnimatorTimelineBehaviour>& type);
+  // The normalised time below which no event of this entry can fire; an update before it looks at no
+  // event. Unknown after an entry or a change through TimelineEvents.
+  void FindEarliest(bool loop);
+
+  std::vector<TimelineEvent> timelineEvents;  // saved
+  std::optional<float> earliest_;
 };
 
 }  // namespace Halcyra

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/anim_testing.h"
@@ -42,7 +43,7 @@ class TimelineTest : public engine_testing::EngineTest {
   // up to `until` cycles.
   std::vector<Firing> Play(float eventTime, double step, bool loop, double until) {
     AnimatorTimelineBehaviour timeline;
-    timeline.timelineEvents.push_back({eventTime, {"hit", "p"}});
+    timeline.TimelineEvents().push_back({eventTime, {"hit", "p"}});
     fired.clear();
     engine::AnimatorStateInfo info;
     info.loop = loop;
@@ -54,7 +55,8 @@ class TimelineTest : public engine_testing::EngineTest {
       size_t before = fired.size();
       timeline.OnStateUpdate(*animator, info, 0);
       EXPECT_LE(fired.size(), before + 1) << "at most one firing a frame";
-      if (fired.size() > before) fired.back().recorded = timeline.timelineEvents[0].TriggeredTime();
+      if (fired.size() > before)
+        fired.back().recorded = std::as_const(timeline).TimelineEvents()[0].TriggeredTime();
     }
     return fired;
   }
@@ -114,7 +116,7 @@ TEST_F(TimelineTest, AStateThatDoesNotLoopFiresOncePerEntry) {
   }
   // Playing to n = 1 and staying there.
   AnimatorTimelineBehaviour timeline;
-  timeline.timelineEvents.push_back({1.0f, {"hit", ""}});
+  timeline.TimelineEvents().push_back({1.0f, {"hit", ""}});
   fired.clear();
   engine::AnimatorStateInfo info;
   timeline.OnStateEnter(*animator, info, 0);
@@ -152,6 +154,15 @@ TEST_F(TimelineTest, OnAnAnimatorAStateLeftEarlyRaisesNothingLaterAndReentryFire
   for (int i = 0; i < 3; ++i) Step(0.1);
   ASSERT_EQ(fired.size(), 3u);
   EXPECT_NEAR(fired[2].n, 0.2f, 1e-4);
+
+  // A change while the state plays counts from the next update.
+  animator->GetBehaviours<AnimatorTimelineBehaviour>()[0]->TimelineEvents()[0].SetNormalizedTime(0.9f);
+  animator->Play("Attack");
+  for (int i = 0; i < 4; ++i) Step(0.1);
+  animator->GetBehaviours<AnimatorTimelineBehaviour>()[0]->TimelineEvents()[0].SetNormalizedTime(0.5f);
+  for (int i = 0; i < 2; ++i) Step(0.1);
+  ASSERT_EQ(fired.size(), 4u);
+  EXPECT_NEAR(fired[3].n, 0.5f, 1e-4);
 }
 
 TEST_F(TimelineTest, EventsOnAnObjectNobodyListensToAreLostAndMakeNoDispatcher) {

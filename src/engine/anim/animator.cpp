@@ -9,19 +9,24 @@
 
 namespace engine {
 
-// What an animator plays of its controller: its own copies of the states' behaviours, the length and
-// loop of the clip each state plays, and the parameters' values.
-struct Animator::Binding {
-  struct State {
-    const AnimatorState* state = nullptr;
-    float length = 1.0f;  // seconds of one cycle, never 0
-    bool loop = false;
-    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
-  };
+// What a pass reads of a state, kept together: the length and loop of the clip it plays and the
+// animator's own copies of its behaviours.
+struct Animator::PlayedState {
+  const AnimatorState* state = nullptr;
+  const AnimatorController* graph = nullptr;
+  float length = 1.0f;  // seconds of one cycle, never 0
+  float speed = 1.0f;
+  int nameHash = 0;
+  int fullPathHash = 0;
+  bool loop = false;
+  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+};
 
+// What an animator plays of its controller: its states and the parameters' values.
+struct Animator::Binding {
   std::shared_ptr<RuntimeAnimatorController> controller;
   const AnimatorController* graph = nullptr;
-  std::vector<State> states;
+  std::vector<PlayedState> states;
   std::vector<ParameterValue> values;
 };
 
@@ -59,17 +64,18 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorCont
 }
 
 Animator::Binding* Animator::Bound() const {
-  const RuntimeAnimatorController* bound = binding_ ? binding_->controller.get() : nullptr;
-  if (bound != controller_.get()) Rebind();
+  if (boundController_ != controller_.get()) Rebind();
   return binding_.get();
 }
 
 void Animator::Rebind() const {
   if (binding_ && callbackDepth_ > 0) retired_.push_back(binding_);
   binding_.reset();
+  boundController_ = controller_.get();
   ++changes_;
   restartPending_ = true;
   current_ = -1;
+  playing_ = nullptr;
   time_ = 0.0;
   const AnimatorController* graph = controller_ ? controller_->stateMachine() : nullptr;
   if (!graph) return;
@@ -77,10 +83,14 @@ void Animator::Rebind() const {
   binding->controller = controller_;
   binding->graph = graph;
   for (const AnimatorState& state : graph->states()) {
-    Binding::State& played = binding->states.emplace_back();
+    PlayedState& played = binding->states.emplace_back();
     played.state = &state;
+    played.graph = graph;
     const AnimationClip* clip = controller_->PlayedClip(state.clip);
     played.length = AnimationClip::CycleLength(clip);
+    played.speed = state.speed;
+    played.nameHash = state.nameHash;
+    played.fullPathHash = state.fullPathHash;
     played.loop = clip && clip->loop;
     for (const auto& behaviour : state.behaviours) played.behaviours.push_back(behaviour->Copy());
   }
@@ -204,19 +214,19 @@ void Animator::ResetTrigger(int id) {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   const Binding* binding = Bound();
-  if (layerIndex != 0 || !binding || current_ < 0) return {};
-  return StateInfo(*binding);
+  if (layerIndex != 0 || !binding || !playing_) return {};
+  return StateInfo();
 }
 
-AnimatorStateInfo Animator::StateInfo(const Binding& binding) const {
-  const Binding::State& played = binding.states[static_cast<size_t>(current_)];
+AnimatorStateInfo Animator::StateInfo() const {
+  const PlayedState& played = *playing_;
   AnimatorStateInfo info;
-  info.fullPathHash = played.state->fullPathHash;
-  info.shortNameHash = played.state->nameHash;
+  info.fullPathHash = played.fullPathHash;
+  info.shortNameHash = played.nameHash;
   // Clamped: a huge speed may take the time past what a float holds.
   info.normalizedTime = static_cast<float>(std::clamp(time_, -kLargestTime, kLargestTime));
   info.length = played.length;
-  info.speed = played.state->speed;
+  info.speed = played.speed;
   info.loop = played.loop;
   return info;
 }
@@ -228,10 +238,10 @@ bool Animator::Play(std::string_view stateName) {
   if (state < 0 || binding->graph->states()[static_cast<size_t>(state)].name != stateName) return false;
   // A callback may destroy the animator's object.
   std::shared_ptr<Object> keep = shared_from_this();
-  const bool playing = !restartPending_ && current_ >= 0;
+  const bool playing = !restartPending_ && playing_;
   restartPending_ = false;
   ++changes_;
-  if (playing && !RunCallbacks(*binding, Callback::Exit)) return true;
+  if (playing && !RunCallbacks(Callback::Exit)) return true;
   EnterState(*binding, state);
   return true;
 }
@@ -239,7 +249,7 @@ bool Animator::Play(std::string_view stateName) {
 std::vector<StateMachineBehaviour*> Animator::GetBehaviours(const TypeInfo& type) const {
   std::vector<StateMachineBehaviour*> found;
   if (const Binding* binding = Bound()) {
-    for (const Binding::State& state : binding->states) {
+    for (const PlayedState& state : binding->states) {
       for (const auto& behaviour : state.behaviours) {
         if (behaviour->GetType().IsA(type)) found.push_back(behaviour.get());
       }
@@ -250,23 +260,24 @@ std::vector<StateMachineBehaviour*> Animator::GetBehaviours(const TypeInfo& type
 
 void Animator::Evaluate(float deltaTime) {
   Binding* binding = Bound();
-  if (!binding || binding->states.empty()) return;
+  if (!binding) return;
   if (restartPending_) {
+    if (binding->states.empty()) return;
     restartPending_ = false;
     if (!EnterState(*binding, binding->graph->defaultState())) return;
   } else {
-    const Binding::State& played = binding->states[static_cast<size_t>(current_)];
-    time_ += static_cast<double>(deltaTime) * speed_ * played.state->speed / played.length;
+    time_ += static_cast<double>(deltaTime) * speed_ * playing_->speed / playing_->length;
   }
   if (!FollowTransition(*binding)) return;
-  RunCallbacks(*binding, Callback::Update);
+  RunCallbacks(Callback::Update);
 }
 
 bool Animator::EnterState(Binding& binding, int state) {
   ++changes_;
   current_ = state;
+  playing_ = &binding.states[static_cast<size_t>(state)];
   time_ = 0.0;
-  return RunCallbacks(binding, Callback::Enter);
+  return RunCallbacks(Callback::Enter);
 }
 
 bool Animator::FollowTransition(Binding& binding) {
@@ -277,15 +288,14 @@ bool Animator::FollowTransition(Binding& binding) {
       binding.values[static_cast<size_t>(condition.parameter)].flag = false;
   }
   const int destination = transition->destination;
-  return RunCallbacks(binding, Callback::Exit) && EnterState(binding, destination);
+  return RunCallbacks(Callback::Exit) && EnterState(binding, destination);
 }
 
 const AnimatorStateTransition* Animator::ChooseTransition(const Binding& binding) const {
-  for (const AnimatorStateTransition& transition :
-       binding.states[static_cast<size_t>(current_)].state->transitions) {
+  for (const AnimatorStateTransition& transition : playing_->state->transitions) {
     if (Holds(binding, transition)) return &transition;
   }
-  for (const AnimatorStateTransition& transition : binding.graph->anyStateTransitions()) {
+  for (const AnimatorStateTransition& transition : playing_->graph->anyStateTransitions()) {
     if (transition.destination != current_ && Holds(binding, transition)) return &transition;
   }
   return nullptr;
@@ -328,10 +338,11 @@ bool Animator::Holds(const Binding& binding, const AnimatorStateTransition& tran
 }
 
 // The behaviours of the current state in list order, with the state as it is now.
-bool Animator::RunCallbacks(Binding& binding, Callback callback) {
+bool Animator::RunCallbacks(Callback callback) {
   const unsigned mark = changes_;
-  const Binding::State& played = binding.states[static_cast<size_t>(current_)];
-  const AnimatorStateInfo info = StateInfo(binding);
+  const PlayedState& played = *playing_;
+  if (played.behaviours.empty()) return true;
+  const AnimatorStateInfo info = StateInfo();
   bool unchanged = true;
   ++callbackDepth_;
   for (const auto& behaviour : played.behaviours) {
@@ -355,7 +366,7 @@ bool Animator::RunCallbacks(Binding& binding, Callback callback) {
       break;
     }
   }
-  if (--callbackDepth_ == 0) retired_.clear();
+  if (--callbackDepth_ == 0 && !retired_.empty()) retired_.clear();
   return unchanged;
 }
 

@@ -80,6 +80,7 @@ class Animator : public Behaviour {
  private:
   friend class AnimationPass;
   struct Binding;
+  struct PlayedState;
   struct ParameterValue {
     float number = 0.0f;
     int integer = 0;
@@ -111,25 +112,28 @@ class Animator : public Behaviour {
   // switch), which ends what the caller was doing with it.
   bool EnterState(Binding& binding, int state);
   bool FollowTransition(Binding& binding);
-  bool RunCallbacks(Binding& binding, Callback callback);
+  bool RunCallbacks(Callback callback);
   const AnimatorStateTransition* ChooseTransition(const Binding& binding) const;
   bool Holds(const Binding& binding, const AnimatorStateTransition& transition) const;
-  AnimatorStateInfo StateInfo(const Binding& binding) const;
+  AnimatorStateInfo StateInfo() const;
 
-  std::shared_ptr<RuntimeAnimatorController> controller_;  // saved as "controller"
+  // What every pass reads comes first, so it shares few cache lines. What plays is bound lazily, by
+  // the first use after the controller changed (content sets the field without the setter), so even
+  // the getters may bind.
+  AnimationPassEntry pass_;
+  mutable const PlayedState* playing_ = nullptr;  // the current state's entry of the binding
+  mutable double time_ = 0.0;                     // the current state's normalised time
   float speed_ = 1.0f;
-  // What plays is bound lazily, by the first use after the controller changed (content sets the field
-  // without the setter), so even the getters may bind.
+  mutable unsigned changes_ = 0;
+  int callbackDepth_ = 0;
+  mutable bool restartPending_ = true;
+  mutable int current_ = -1;  // state index; -1 before the first state
+  mutable const RuntimeAnimatorController* boundController_ = nullptr;
+  std::shared_ptr<RuntimeAnimatorController> controller_;  // saved as "controller"
   mutable std::shared_ptr<Binding> binding_;
   // Bindings replaced while a callback runs, kept until the callbacks return.
   mutable std::vector<std::shared_ptr<Binding>> retired_;
   mutable std::vector<std::string> warned_;
-  mutable int current_ = -1;   // state index; -1 before the first state
-  mutable double time_ = 0.0;  // the current state's normalised time
-  mutable bool restartPending_ = true;
-  mutable unsigned changes_ = 0;
-  int callbackDepth_ = 0;
-  AnimationPassEntry pass_;
 };
 
 }  // namespace engine
