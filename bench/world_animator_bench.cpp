@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "bench_timing.h"
+#include "engine/anim/anim_testing.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller_reader.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -52,27 +52,15 @@ double FrameSeconds() {
   return best;
 }
 
-class NoReferences : public engine::ReferenceSource {
- public:
-  engine::Object* LocalObject(int64_t) override { return nullptr; }
-  engine::Object* LocalComponent(int64_t) override { return nullptr; }
-  engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override {
-    return nullptr;
-  }
-};
-
 std::shared_ptr<engine::AnimatorController> Walk() {
-  NoReferences none;
-  return engine::ReadAnimatorController(nlohmann::json::parse(R"({
-    "format": "halcyra-animator-controller", "version": 1,
+  return anim_testing::MakeController(R"(
     "clips": [{"name": "walk", "length": 1, "loop": true}],
     "states": [{"name": "Walk", "clip": "walk", "behaviours": [{"type": "Halcyra.AnimatorTimelineBehaviour",
       "fields": {"timelineEvents": [
         {"normalizedTime": 0.1, "action": {"eventName": "step", "eventParam": "left"}},
         {"normalizedTime": 0.35, "action": {"eventName": "step", "eventParam": "right"}},
         {"normalizedTime": 0.6, "action": {"eventName": "step", "eventParam": "left"}},
-        {"normalizedTime": 0.85, "action": {"eventName": "step", "eventParam": "right"}}]}}]}]})"),
-                                        "walk.controller", none);
+        {"normalizedTime": 0.85, "action": {"eventName": "step", "eventParam": "right"}}]}}]}])");
 }
 
 void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
