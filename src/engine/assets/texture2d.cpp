@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/assets/image_header.h"
 #include "engine/core/console.h"
 
 // stb's decoders and encoders are compiled here, once for the whole program.
@@ -28,9 +29,6 @@ ENGINE_DEFINE_TYPE(Texture, "Texture")
 ENGINE_DEFINE_TYPE(Texture2D, "Texture2D")
 
 namespace {
-
-bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
-bool IsJpg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
 
 int Wrap(int value, int size, TextureWrapMode mode) {
   switch (mode) {
@@ -135,7 +133,7 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 }
 
 bool Texture2D::LoadImage(std::string_view bytes) {
-  if ((!IsPng(bytes) && !IsJpg(bytes)) || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+  if (bytes.size() > static_cast<size_t>(INT32_MAX) || !ImageHeadersFitDecoder(bytes)) return false;
   int width = 0;
   int height = 0;
   int channels = 0;

@@ -25,6 +25,12 @@ TEST(ContentJson, SyntaxErrorsNameLineAndColumn) {
     EXPECT_NE(std::string(error.what()).find("ui/login.scene: line 3, column 8: bad JSON"), std::string::npos)
         << error.what();
   }
+  try {
+    ParseContentJson(R"({"format": "halcyra-scene", "ratio": 1e999})", "big.scene");
+    FAIL() << "no error";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("big.scene: bad JSON"), std::string::npos) << error.what();
+  }
 }
 
 TEST(ContentDocument, AcceptsAWellFormedTree) {
@@ -48,7 +54,9 @@ TEST(ContentDocument, FaultsNameTheirPlace) {
   const Case cases[] = {
       {R"({"format": "halcyra-template", "version": 1, "objects": []})",
        "format: expected \"halcyra-scene\""},
+      {R"({"format": 1, "version": 1, "objects": []})", "format: expected \"halcyra-scene\""},
       {R"({"format": "halcyra-scene", "version": 2, "objects": []})", "version: expected 1"},
+      {R"({"format": "halcyra-scene", "version": "1", "objects": []})", "version: expected 1"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"layer": 32}]})", "objects[0].layer"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"children": [{"components": [{}]}]}]})",
        "objects[0].children[0].components[0].type: missing"},
