@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/assets/image_header.h"
@@ -13,6 +14,12 @@
 #define STBI_NO_STDIO
 // Bounds an image's stated size before stb allocates for it.
 #define STBI_MAX_DIMENSIONS 16384
+// The JPG decoder keeps no note of which Huffman tables a file defined, so a scan naming one the file
+// never defined reads it from its state as allocated: zeroed, such a table decodes as empty instead of
+// as stale memory.
+#define STBI_MALLOC(size) calloc(1, size)
+#define STBI_REALLOC(pointer, size) realloc(pointer, size)
+#define STBI_FREE(pointer) free(pointer)
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO

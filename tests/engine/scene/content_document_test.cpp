@@ -33,6 +33,26 @@ TEST(ContentJson, SyntaxErrorsNameLineAndColumn) {
   }
 }
 
+TEST(ContentJson, NestingDeeperThanTheLimitIsRefusedBeforeAnyCheckRecursesIntoIt) {
+  auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  auto children = [](size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += R"({"children": [)";
+    for (size_t i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  const std::string scene = R"({"format": "halcyra-scene", "version": 1, "objects": [)";
+  const std::string fieldsAt = scene + R"({"components": [{"type": "A", "fields": {"x": )";
+  EXPECT_EQ(ErrorOf(fieldsAt + nested(kMaxContentNesting - 6) + "}}]}]}"), "") << "at the limit";
+  EXPECT_EQ(ErrorOf(scene + children(kMaxContentNesting / 2 - 1) + "]}"), "");
+  for (const std::string& deep : {fieldsAt + nested(200000) + "}}]}]}", scene + children(100000) + "]}",
+                                  fieldsAt + nested(kMaxContentNesting - 5) + "}}]}]}"}) {
+    EXPECT_NE(ErrorOf(deep).find("test.scene: line 1, column "), std::string::npos);
+    EXPECT_NE(ErrorOf(deep).find("nest deeper than 512 levels"), std::string::npos);
+  }
+  EXPECT_EQ(ErrorOf(scene + R"({"name": ")" + std::string(1000, '[') + R"("}]})"), "") << "brackets in a text";
+}
+
 TEST(ContentDocument, AcceptsAWellFormedTree) {
   EXPECT_EQ(ErrorOf(R"({"format": "halcyra-scene", "version": 1, "objects": [
       {"id": 1, "name": "Root", "active": false, "layer": 5, "tag": "Player",
