@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,10 +35,8 @@ void OpenBaseBundle() {
   writer.AddAsset("textures/logo.png", "Texture2D", Png());
   writer.AddAsset("gray.shader", "Shader", R"({"name": "UI/Grayscale"})");
   writer.AddAsset("notes.txt", "TextAsset", "not an image");
-  const std::string bytes = writer.Build();
   const auto file = fuzz_support::ScratchFolder() / "base-bundle";
-  fuzz_support::WriteFile(
-      file, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  fuzz_support::WriteFile(file, writer.Build());
   base = engine::AssetBundle::LoadFromFile(file);
   if (!base) std::abort();
 }

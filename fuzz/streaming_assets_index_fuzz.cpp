@@ -19,18 +19,14 @@ namespace {
 
 constexpr std::string_view kOutsideText = "outside the package";
 
-std::span<const uint8_t> Bytes(std::string_view text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 // The package folder with two packed files, and a file beside the package that must never be served.
 std::filesystem::path PackageFolder() {
   const auto root = fuzz_support::ScratchFolder() / "StreamingAssets";
   if (!std::filesystem::exists(root)) {
-    fuzz_support::WriteFile(root / "HalcyraDeploy/agent/logo.png", Bytes("0123456789logo"));
-    fuzz_support::WriteFile(root / "AssetBundle/version.txt", Bytes("0123456789"
-                                                                    "1.0.3"));
-    fuzz_support::WriteFile(root.parent_path() / "secret.txt", Bytes(kOutsideText));
+    // Each packed file carries ten leading bytes.
+    fuzz_support::WriteFile(root / "HalcyraDeploy/agent/logo.png", "##########logo");
+    fuzz_support::WriteFile(root / "AssetBundle/version.txt", "##########1.0.3");
+    fuzz_support::WriteFile(root.parent_path() / "secret.txt", kOutsideText);
   }
   return root;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace fuzz_support {
@@ -41,6 +42,10 @@ inline void WriteFile(const std::filesystem::path& file, std::span<const uint8_t
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) std::abort();
+}
+
+inline void WriteFile(const std::filesystem::path& file, std::string_view text) {
+  WriteFile(file, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace fuzz_support
