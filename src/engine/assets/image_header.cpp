@@ -21,6 +21,7 @@ constexpr uint8_t kMarkerStart = 0xFF;
 constexpr uint8_t kStartOfImage = 0xD8;
 constexpr uint8_t kEndOfImage = 0xD9;
 constexpr uint8_t kStartOfScan = 0xDA;
+constexpr uint8_t kLineCount = 0xDC;
 constexpr uint8_t kQuantTable = 0xDB;
 constexpr uint8_t kRestartInterval = 0xDD;
 constexpr uint8_t kHuffmanTable = 0xC4;
@@ -78,19 +79,16 @@ class JpgWalk {
   std::optional<ImageSize> Run() {
     if (Byte() != kMarkerStart || Byte() != kStartOfImage) return std::nullopt;
     std::optional<ImageSize> size;
-    bool first = true;
-    for (;;) {
+    for (bool first = true;; first = false) {
       int marker = Marker();
       // Before the frame header the decoder steps over stray bytes between segments.
       while (!size && !first && marker < 0 && at_ < bytes_.size()) marker = Marker();
-      first = false;
       if (marker < 0) return std::nullopt;
-      if (marker == kEndOfImage && size) return size;
-      if (marker == kStartOfScan && size) return HuffmanTablesAfterFirstScan() ? size : std::nullopt;
+      if (size && marker == kEndOfImage) return size;
       if (IsFrameHeader(marker) && !size) {
         size = FrameSize();
         if (!size) return std::nullopt;
-      } else if (!Segment(marker)) {
+      } else if (!(size ? FrameSegment(marker) : Segment(marker))) {
         return std::nullopt;
       }
     }
@@ -98,6 +96,7 @@ class JpgWalk {
 
  private:
   static bool IsFrameHeader(int marker) { return marker >= 0xC0 && marker <= 0xC2; }
+  static bool IsRestart(int marker) { return marker >= 0xD0 && marker <= 0xD7; }
 
   int Byte() { return at_ < bytes_.size() ? static_cast<uint8_t>(bytes_[at_++]) : 0; }
   int Word() {
@@ -126,6 +125,17 @@ class JpgWalk {
     return size;
   }
 
+  // A segment after the frame header.
+  bool FrameSegment(int marker) {
+    if (marker == kStartOfScan) return Scan();
+    if (marker == kLineCount) {
+      const bool fits = Word() == 4;
+      Word();  // the line count
+      return fits;
+    }
+    return Segment(marker);
+  }
+
   bool Segment(int marker) {
     if (marker == kRestartInterval) {
       const bool fits = Word() == 4;
@@ -133,7 +143,7 @@ class JpgWalk {
       return fits;
     }
     if (marker == kQuantTable) return QuantTables();
-    if (marker == kHuffmanTable) return HuffmanTables() == Tables::kFit;
+    if (marker == kHuffmanTable) return HuffmanTables();
     if ((marker >= 0xE0 && marker <= 0xEF) || marker == kComment) {
       const int length = Word();
       if (length < 2) return false;
@@ -155,36 +165,40 @@ class JpgWalk {
     return left == 0;
   }
 
-  enum class Tables { kFit, kMalformed, kTooLong };
-
-  // The Huffman tables of one segment: kTooLong when one lists more symbols than the decoder's tables
-  // hold, which it would write past.
-  Tables HuffmanTables() {
+  // False also when a table lists more symbols than the decoder's tables hold, which it would write past.
+  bool HuffmanTables() {
     int left = Word() - 2;
     while (left > 0) {
       const int kind = Byte();
-      if ((kind >> 4) > 1 || (kind & 15) > 3) return Tables::kMalformed;
+      if ((kind >> 4) > 1 || (kind & 15) > 3) return false;
       int symbols = 0;
       for (int length = 0; length < 16; ++length) symbols += Byte();
-      if (symbols > kHuffmanSymbols) return Tables::kTooLong;
+      if (symbols > kHuffmanSymbols) return false;
       Skip(symbols);
       left -= 17 + symbols;
     }
-    return left == 0 ? Tables::kFit : Tables::kMalformed;
+    return left == 0;
   }
 
-  // Where the decoder's entropy decoding of a scan stops depends on the data, so from the first scan on
-  // every Huffman table marker is checked; a malformed segment there only stops the decoder.
-  bool HuffmanTablesAfterFirstScan() {
-    for (size_t i = at_; i + 1 < bytes_.size(); ++i) {
-      if (static_cast<uint8_t>(bytes_[i]) != kMarkerStart ||
-          static_cast<uint8_t>(bytes_[i + 1]) != kHuffmanTable) {
-        continue;
+  // Steps over a scan's header and its entropy-coded data, to the marker the decoder reads next: the
+  // first one that is neither a stuffed zero nor a restart marker, which the decoder steps over in a scan.
+  bool Scan() {
+    const int length = Word();
+    if (length < 2) return false;
+    Skip(length - 2);
+    for (size_t i = at_; i < bytes_.size(); ++i) {
+      if (static_cast<uint8_t>(bytes_[i]) != kMarkerStart) continue;
+      size_t code = i;
+      while (code < bytes_.size() && static_cast<uint8_t>(bytes_[code]) == kMarkerStart) ++code;
+      if (code == bytes_.size()) return false;
+      const int marker = static_cast<uint8_t>(bytes_[code]);
+      if (marker != 0 && !IsRestart(marker)) {
+        at_ = i;
+        return true;
       }
-      at_ = i + 2;
-      if (HuffmanTables() == Tables::kTooLong) return false;
+      i = code;
     }
-    return true;
+    return false;
   }
 
   std::string_view bytes_;

@@ -91,6 +91,9 @@ TEST(Texture2D, ImagesTheDecoderCannotReadSafelyAreRefusedBeforeDecoding) {
   const Case cases[] = {
       // Sixteen code lengths of 32 symbols each: 512 symbols, past the decoder's 256-entry tables.
       {"jpg huffman table of 512 symbols", Patched(jpg, "\xFF\xC4", 5, std::string(16, '\x20'))},
+      {"jpg huffman table of 512 symbols after the scan",
+       jpg.substr(0, jpg.size() - 2) + "\xFF\xC4\x02\x13" + std::string(1, '\0') + std::string(16, '\x20') +
+           std::string(512, '\x01') + jpg.substr(jpg.size() - 2)},
       {"jpg stating 4096 x 4096 pixels", Patched(jpg, "\xFF\xC0", 5, side + side)},
       {"png stating 4096 x 4096 pixels", Patched(png, "IHDR", 4, wideSide + wideSide)},
       {"png data chunk longer than the file", Patched(png, "IDAT", -4, "\x7F\xFF\xFF\xFF")},
