@@ -47,10 +47,11 @@ std::optional<size_t> TooDeepAt(std::string_view text) {
   return std::nullopt;
 }
 
-ContentError ErrorAt(std::string_view text, size_t offset, const std::string& source_name, const std::string& what) {
+ContentError ErrorAt(std::string_view text, size_t offset, const std::string& source_name,
+                     const std::string& what) {
   TextPosition at = PositionOfOffset(text, offset);
-  return ContentError(source_name + ": line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
-                      ": " + what);
+  return ContentError(source_name + ": line " + std::to_string(at.line) + ", column " +
+                      std::to_string(at.column) + ": " + what);
 }
 
 }  // namespace

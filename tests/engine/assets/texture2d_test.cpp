@@ -77,7 +77,7 @@ std::string Patched(std::string image, std::string_view marker, int skip, const 
   return image.replace(static_cast<size_t>(static_cast<std::ptrdiff_t>(at) + skip), bytes.size(), bytes);
 }
 
-TEST(Texture2D, ImagesTheDecoderCannotReadSafelyAreRefusedBeforeDecoding) {
+TEST(Texture2D, MalformedAndOversizedImagesAreRefusedBeforeTheyAllocate) {
   Texture2D source(8, 8);
   source.SetPixels(std::vector<Color>(64, Color(0.2f, 0.4f, 0.8f, 1)));
   const std::string jpg = source.EncodeToJPG(90);
@@ -89,11 +89,13 @@ TEST(Texture2D, ImagesTheDecoderCannotReadSafelyAreRefusedBeforeDecoding) {
     std::string bytes;
   };
   const Case cases[] = {
-      // Sixteen code lengths of 32 symbols each: 512 symbols, past the decoder's 256-entry tables.
+      // Sixteen code lengths of 32 symbols each: 512 symbols, more than a table holds.
       {"jpg huffman table of 512 symbols", Patched(jpg, "\xFF\xC4", 5, std::string(16, '\x20'))},
       {"jpg huffman table of 512 symbols after the scan",
        jpg.substr(0, jpg.size() - 2) + "\xFF\xC4\x02\x13" + std::string(1, '\0') + std::string(16, '\x20') +
            std::string(512, '\x01') + jpg.substr(jpg.size() - 2)},
+      {"jpg scan naming huffman tables no segment defines", Patched(jpg, "\xFF\xDA", 6, "\x22")},
+      {"jpg cut off before its end", jpg.substr(0, jpg.size() / 2)},
       {"jpg stating 4096 x 4096 pixels", Patched(jpg, "\xFF\xC0", 5, side + side)},
       {"png stating 4096 x 4096 pixels", Patched(png, "IHDR", 4, wideSide + wideSide)},
       {"png data chunk longer than the file", Patched(png, "IDAT", -4, "\x7F\xFF\xFF\xFF")},

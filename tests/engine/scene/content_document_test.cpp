@@ -50,7 +50,8 @@ TEST(ContentJson, NestingDeeperThanTheLimitIsRefusedBeforeAnyCheckRecursesIntoIt
     EXPECT_NE(ErrorOf(deep).find("test.scene: line 1, column "), std::string::npos);
     EXPECT_NE(ErrorOf(deep).find("nest deeper than 512 levels"), std::string::npos);
   }
-  EXPECT_EQ(ErrorOf(scene + R"({"name": ")" + std::string(1000, '[') + R"("}]})"), "") << "brackets in a text";
+  EXPECT_EQ(ErrorOf(scene + R"({"name": ")" + std::string(1000, '[') + R"("}]})"), "")
+      << "brackets in a text";
 }
 
 TEST(ContentDocument, AcceptsAWellFormedTree) {
