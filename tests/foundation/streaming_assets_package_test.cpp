@@ -117,6 +117,7 @@ TEST(StreamingAssetsPackage, IndexTextRules) {
       {"{not json", std::string::npos},
       {" ", std::string::npos},
       {R"({"byteOffset": -1})", std::string::npos},
+      {R"({"byteOffset": 1e999})", std::string::npos},
       {R"({"usePathMap": 1})", std::string::npos},
       {R"({"_pathMapKeys": "a"})", std::string::npos},
   };

@@ -18,6 +18,7 @@
 #include "engine/assets/texture2d.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/content_json.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/template_store.h"
 
@@ -33,9 +34,9 @@ class BadPayload : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-Json ParseObject(std::string_view bytes) {
-  Json document = Json::parse(bytes, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) throw BadPayload("the payload is not a JSON object");
+Json ParseObject(std::string_view bytes, const std::string& source) {
+  Json document = ParseContentJson(bytes, source);
+  if (!document.is_object()) throw BadPayload("the payload is not a JSON object");
   return document;
 }
 
@@ -84,8 +85,8 @@ std::shared_ptr<Object> DecodeManifest(const BundlePayload& payload, const std::
   return manifest;
 }
 
-std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::string& /*source*/) {
-  Json document = ParseObject(payload.bytes);
+std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
   auto name = document.find("name");
   if (name == document.end() || !name->is_string()) throw BadPayload("a shader needs its \"name\"");
   return std::make_shared<Shader>(name->get<std::string>());
@@ -100,8 +101,8 @@ std::shared_ptr<Shader> MaterialShader(const Json& document) {
   return found;
 }
 
-std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::string& /*source*/) {
-  Json document = ParseObject(payload.bytes);
+std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
   auto material = std::make_shared<Material>(MaterialShader(document));
   for (const auto& [name, value] : ObjectOrEmpty(document, "floats").items()) {
     if (!value.is_number()) throw BadPayload("float " + name + " must be a number");
@@ -125,8 +126,8 @@ std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::
   return material;
 }
 
-std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::string& /*source*/) {
-  Json document = ParseObject(payload.bytes);
+std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
   if (!document.contains("texture")) throw BadPayload("a sprite needs its \"texture\"");
   std::shared_ptr<Texture2D> texture = Reference<Texture2D>(document["texture"]);
   if (!texture) throw BadPayload("the sprite's texture is not available");
@@ -155,7 +156,7 @@ class AssetReferences : public ReferenceSource {
 };
 
 std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, const std::string& source) {
-  Json document = ParseObject(payload.bytes);
+  Json document = ParseObject(payload.bytes, source);
   const std::string type = document.value("type", "");
   std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
   if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
@@ -176,7 +177,7 @@ std::shared_ptr<Object> DecodeAnimatorOverrideController(const BundlePayload& pa
 }
 
 std::shared_ptr<Object> DecodeTemplate(const BundlePayload& payload, const std::string& source) {
-  Json document = ParseObject(payload.bytes);
+  Json document = ParseObject(payload.bytes, source);
   GameObject* root = TemplateStore::Instance().Load(document, source, AssetBundle::SceneAssetResolver());
   return root ? root->shared_from_this() : nullptr;
 }
