@@ -167,13 +167,13 @@ std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, con
 
 std::shared_ptr<Object> DecodeAnimatorController(const BundlePayload& payload, const std::string& source) {
   AssetReferences references;
-  return ReadAnimatorController(ParseObject(payload.bytes), source, references);
+  return ReadAnimatorController(ParseObject(payload.bytes, source), source, references);
 }
 
 std::shared_ptr<Object> DecodeAnimatorOverrideController(const BundlePayload& payload,
                                                          const std::string& source) {
   AssetReferences references;
-  return ReadAnimatorOverrideController(ParseObject(payload.bytes), source, references);
+  return ReadAnimatorOverrideController(ParseObject(payload.bytes, source), source, references);
 }
 
 std::shared_ptr<Object> DecodeTemplate(const BundlePayload& payload, const std::string& source) {
