@@ -17,9 +17,17 @@
 
 namespace {
 
-constexpr std::string_view kTags[] = {"TextAsset", "Texture2D", "AudioClip", "AssetBundleManifest",
-                                      "Shader",    "Material",  "Sprite",    "ScriptableObject",
-                                      "GameObject"};
+constexpr std::string_view kTags[] = {"TextAsset",
+                                      "Texture2D",
+                                      "AudioClip",
+                                      "AssetBundleManifest",
+                                      "Shader",
+                                      "Material",
+                                      "Sprite",
+                                      "ScriptableObject",
+                                      "GameObject",
+                                      "AnimatorController",
+                                      "AnimatorOverrideController"};
 
 std::string Png() {
   engine::Texture2D texture(4, 4);
