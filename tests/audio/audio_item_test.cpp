@@ -16,8 +16,8 @@
 #include "audio/audio_source_pool.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/time.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace {
@@ -37,7 +37,9 @@ class AudioItemTest : public audio_testing::AudioTest {
 
 TEST_F(AudioItemTest, PlayModesPickTheirSubItems) {
   using Clips = std::vector<std::string>;
-  auto count = [](const Clips& clips, const std::string& clip) { return std::count(clips.begin(), clips.end(), clip); };
+  auto count = [](const Clips& clips, const std::string& clip) {
+    return std::count(clips.begin(), clips.end(), clip);
+  };
   struct Case {
     const char* name;
     Mode mode;
@@ -46,9 +48,17 @@ TEST_F(AudioItemTest, PlayModesPickTheirSubItems) {
     std::function<void(const Clips&)> expect;
   };
   const Case cases[] = {
-      {"sequence", Mode::SequencePick, {1, 1, 1}, 7,
-       [](const Clips& played) { EXPECT_EQ(played, (Clips{"a", "b", "c", "a", "b", "c", "a"})); }},
-      {"shuffle", Mode::ShufflePick, {1, 1, 1}, 30,
+      {"sequence",
+       Mode::SequencePick,
+       {1, 1, 1},
+       7,
+       [](const Clips& played) {
+         EXPECT_EQ(played, (Clips{"a", "b", "c", "a", "b", "c", "a"}));
+       }},
+      {"shuffle",
+       Mode::ShufflePick,
+       {1, 1, 1},
+       30,
        [](const Clips& played) {
          std::vector<Clips> rounds;
          for (size_t at = 0; at < played.size(); at += 3) {
@@ -60,11 +70,21 @@ TEST_F(AudioItemTest, PlayModesPickTheirSubItems) {
          }
          EXPECT_NE(std::count(rounds.begin(), rounds.end(), rounds.front()), 10) << "reshuffled at the wraps";
        }},
-      {"random, no weights", Mode::RandomPick, {0, 0}, 2000,
+      {"random, no weights",
+       Mode::RandomPick,
+       {0, 0},
+       2000,
        [&](const Clips& played) { EXPECT_NEAR(count(played, "a"), 1000, 100); }},
-      {"random, weights 1 and 3", Mode::RandomPick, {1, 3}, 2000,
+      {"random, weights 1 and 3",
+       Mode::RandomPick,
+       {1, 3},
+       2000,
        [&](const Clips& played) { EXPECT_NEAR(count(played, "b"), 1500, 100); }},
-      {"shuffle loop", Mode::ShuffleLoop, {1, 1}, 3, [](const Clips& played) { EXPECT_TRUE(played.empty()); }},
+      {"shuffle loop",
+       Mode::ShuffleLoop,
+       {1, 1},
+       3,
+       [](const Clips& played) { EXPECT_TRUE(played.empty()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,7 +161,8 @@ TEST_F(AudioItemTest, TheLiveLimitHoldsUntilAPlayerIsReleasedAndNullPlayersGiveT
     Mode mode;
     std::vector<float> weights;
   };
-  const Case silent[] = {{"shuffle loop", Mode::ShuffleLoop, {1}}, {"random walk past the end", Mode::RandomPick, {-1, 0.5f}}};
+  const Case silent[] = {{"shuffle loop", Mode::ShuffleLoop, {1}},
+                         {"random walk past the end", Mode::RandomPick, {-1, 0.5f}}};
   for (const Case& c : silent) {
     SCOPED_TRACE(c.name);
     std::vector<Halcyra::AudioSubItem> subItems;

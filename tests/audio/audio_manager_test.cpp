@@ -135,7 +135,7 @@ TEST_F(AudioManagerTest, AnAreaSoundFollowsTheNearestBoxPointToTheListenerAndSta
     engine::Vector3 anchor;
   };
   const Case moves[] = {
-      {{120, 0, 2}, {105, 0, 0.5f}},  // the long box is nearer
+      {{120, 0, 2}, {105, 0, 0.5f}},   // the long box is nearer
       {{101, 0, 30}, {100.5f, 0, 5}},  // the deep one is
       {{100, 0, 0}, {100, 0, 0}},      // inside both: the first
   };

@@ -23,8 +23,8 @@ inline std::string RiffChunk(const std::string& id, const std::string& body) {
 // The 16 bytes of a PCM format chunk's body.
 inline std::string PcmFormat(uint16_t channels, uint32_t rate, uint16_t bits = 16) {
   const uint32_t block = channels * bits / 8u;
-  return LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(rate, 4) + LittleEndian(rate * block, 4) +
-         LittleEndian(block, 2) + LittleEndian(bits, 2);
+  return LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(rate, 4) +
+         LittleEndian(rate * block, 4) + LittleEndian(block, 2) + LittleEndian(bits, 2);
 }
 
 // A WAV file of the chunks after "WAVE".

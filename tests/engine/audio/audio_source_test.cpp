@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/engine_fixture.h"
 #include "base/host_config.h"
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -15,7 +16,6 @@
 #include "engine/audio/microphone.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "../core/engine_fixture.h"
 #include "support/temp_dir.h"
 #include "support/wav_bytes.h"
 
@@ -57,9 +57,9 @@ TEST_F(AudioSourceTest, AdvancesByUnscaledTimeTimesPitchAndStopsOrWrapsAtTheEnd)
     float time;
   };
   const Case cases[] = {
-      {"normal", 1.0f, false, 0.25, 2, true, 0.5f},   {"double", 2.0f, false, 0.1, 2, true, 0.4f},
-      {"held", 0.0f, false, 0.5, 4, true, 0.3f},      {"reversed holds", -1.0f, false, 0.5, 1, true, 0.3f},
-      {"ends", 1.0f, false, 0.4, 3, false, 0.0f},      {"wraps", 1.0f, true, 0.4, 2, true, 0.1f},
+      {"normal", 1.0f, false, 0.25, 2, true, 0.5f}, {"double", 2.0f, false, 0.1, 2, true, 0.4f},
+      {"held", 0.0f, false, 0.5, 4, true, 0.3f},    {"reversed holds", -1.0f, false, 0.5, 1, true, 0.3f},
+      {"ends", 1.0f, false, 0.4, 3, false, 0.0f},   {"wraps", 1.0f, true, 0.4, 2, true, 0.1f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,8 +112,8 @@ TEST_F(AudioSourceTest, WithoutAClipOrDisabledNothingPlaysAndDisablingStops) {
 
   std::vector<AudioLog::Kind> kinds;
   for (const auto& entry : AudioLog::Entries()) kinds.push_back(entry.kind);
-  EXPECT_EQ(kinds, (std::vector<AudioLog::Kind>{AudioLog::Kind::Play, AudioLog::Kind::Stop, AudioLog::Kind::Play,
-                                                AudioLog::Kind::Stop}));
+  EXPECT_EQ(kinds, (std::vector<AudioLog::Kind>{AudioLog::Kind::Play, AudioLog::Kind::Stop,
+                                                AudioLog::Kind::Play, AudioLog::Kind::Stop}));
 }
 
 TEST_F(AudioSourceTest, OutputIsTheSamplesBeforeThePositionTimesTheVolumeWhileSounding) {
@@ -220,7 +220,8 @@ TEST_F(MicrophoneTest, TheInputFileLoopsIntoTheClipAndALoopingRecordingWraps) {
   Step(0.05);
   EXPECT_EQ(Microphone::GetPosition(""), 5);
   const float unit = 1.0f / 32768.0f;
-  EXPECT_EQ(Samples(clip, 0, 5), (std::vector<float>{100 * unit, 200 * unit, 300 * unit, 100 * unit, 200 * unit}))
+  EXPECT_EQ(Samples(clip, 0, 5),
+            (std::vector<float>{100 * unit, 200 * unit, 300 * unit, 100 * unit, 200 * unit}))
       << "its first channel, round and round";
   Step(0.97);
   EXPECT_TRUE(Microphone::IsRecording(""));

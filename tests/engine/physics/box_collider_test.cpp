@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
-#include "../core/engine_fixture.h"
 
 namespace {
 
