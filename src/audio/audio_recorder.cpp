@@ -75,6 +75,7 @@ bool AudioRecorder::StartRecord() {
     audio->Stop();
     return false;
   }
+  RecordUtilty::BeginRecording();
   state._isRecording = true;
   return true;
 }

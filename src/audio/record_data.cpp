@@ -42,23 +42,24 @@ bool RecordData::StartMicrophone(engine::AudioSource& audio) {
 std::shared_ptr<engine::AudioClip> RecordData::DecodeFile(std::span<const uint8_t> file) {
   std::shared_ptr<engine::AudioClip> clip =
       engine::AudioClip::Create("PlayRecordClip", kPlaybackSamples, 1, kMicrophoneFrequency);
+  Decoder().Reset();
   int offset = 0;
   std::vector<int16_t> shorts;
   std::vector<float> samples;
   for (const RecordUtilty::ViChatPacket& packet : RecordUtilty::ReadPackets(file)) {
-    const int fitting = std::min(packet.DataLength, kPlaybackSamples - offset);
-    if (fitting < packet.DataLength) {
-      engine::Debug::LogWarning("RecordData::DecodeFile: the voice passes the clip's " +
-                                std::to_string(kPlaybackSamples) + " samples; the rest is dropped");
-    }
     // Heads and the clip both hold whole codec frames.
+    const int fitting = std::min(packet.DataLength, kPlaybackSamples - offset);
     shorts.assign(static_cast<size_t>(fitting), 0);
     Decoder().Decode(packet.Data, shorts);
     samples.resize(shorts.size());
     std::transform(shorts.begin(), shorts.end(), samples.begin(), [](int16_t s) { return s / 32767.0f; });
     clip->SetData(samples, offset);
     offset += fitting;
-    if (offset >= kPlaybackSamples) break;
+    if (fitting < packet.DataLength) {
+      engine::Debug::LogWarning("RecordData::DecodeFile: the voice passes the clip's " +
+                                std::to_string(kPlaybackSamples) + " samples; the rest is dropped");
+      break;
+    }
   }
   return clip;
 }

@@ -51,6 +51,8 @@ RecordUtilty::ViChatPacket RecordUtilty::Pack(std::span<const float> samples) {
   return packet;
 }
 
+void RecordUtilty::BeginRecording() { Encoder().Reset(); }
+
 base::Bytes RecordUtilty::Layout(const ViChatPacket& packet) {
   base::ByteWriter writer;
   writer.WriteI32(packet.Length);

@@ -28,6 +28,8 @@ class RecordUtilty {
   // One chunk (a whole number of codec frames) encoded with the shared encoder into at most as many
   // bytes as it has samples.
   static ViChatPacket Pack(std::span<const float> samples);
+  // Starts the encoder on a new recording.
+  static void BeginRecording();
   // The packet as it is stored.
   static base::Bytes Layout(const ViChatPacket& packet);
   // The packets of a voice file from its start. The walk stops, logging the offset, at the first head

@@ -36,6 +36,8 @@ base::Bytes SpeexEncoder::Encode(std::span<const int16_t> samples, int maxBytes)
   return out;
 }
 
+void SpeexEncoder::Reset() { speex_encoder_ctl(state_->codec, SPEEX_RESET_STATE, nullptr); }
+
 struct SpeexDecoder::State {
   void* codec = speex_decoder_init(&speex_nb_mode);
   SpeexBits bits;
@@ -53,6 +55,8 @@ struct SpeexDecoder::State {
 SpeexDecoder::SpeexDecoder() : state_(new State) {}
 
 SpeexDecoder::~SpeexDecoder() { delete state_; }
+
+void SpeexDecoder::Reset() { speex_decoder_ctl(state_->codec, SPEEX_RESET_STATE, nullptr); }
 
 int SpeexDecoder::Decode(std::span<const uint8_t> bits, std::span<int16_t> out) {
   std::fill(out.begin(), out.end(), int16_t{0});

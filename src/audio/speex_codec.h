@@ -21,6 +21,8 @@ class SpeexEncoder {
   // Encodes whole frames (samples.size() a multiple of 160) into one bit-stream ended by a terminator,
   // writing at most maxBytes; returns the bytes written.
   base::Bytes Encode(std::span<const int16_t> samples, int maxBytes);
+  // Forgets the stream encoded so far, so the next one starts fresh.
+  void Reset();
 
  private:
   struct State;
@@ -38,6 +40,8 @@ class SpeexDecoder {
   // Decodes the bit-stream into out, a frame at a time (out.size() a multiple of 160). A frame the
   // codec refuses, and every frame after it, stays silent; returns the frames decoded.
   int Decode(std::span<const uint8_t> bits, std::span<int16_t> out);
+  // Forgets the stream decoded so far: a damaged one leaves nothing behind for the next.
+  void Reset();
 
  private:
   struct State;
