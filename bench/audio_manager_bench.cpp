@@ -3,7 +3,6 @@
 // 1,000 plain structs, both measured in the same run (counter "x_plain", goal: within 3).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -16,8 +15,11 @@
 #include "engine/core/pooled_allocation.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "nanoseconds_each.h"
 
 namespace {
+
+using bench_support::NanosecondsEach;
 
 constexpr int kPlayers = 1000;
 constexpr double kFrame = 1.0 / 60;
@@ -53,7 +55,8 @@ Sounds& TheSounds() {
 }
 
 void ManagerFrame(Sounds& sounds) {
-  for (engine::Transform* target : sounds.targets) target->set_position(target->position() + engine::Vector3(0, 0, 1e-3f));
+  for (engine::Transform* target : sounds.targets)
+    target->set_position(target->position() + engine::Vector3(0, 0, 1e-3f));
   engine::Engine::Instance().Step(kFrame);
 }
 
@@ -98,13 +101,6 @@ void PlainFrame(std::vector<PlainPlayer>& plain, double now) {
   benchmark::DoNotOptimize(plain.data());
 }
 
-template <class Work>
-double NanosecondsEach(Work work, int rounds) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i) work();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
-}
-
 void BM_PlainPlayers(benchmark::State& state) {
   std::vector<PlainPlayer> plain(kPlayers);
   for (auto _ : state) PlainFrame(plain, engine::Time::realtimeSinceStartup());
@@ -118,7 +114,8 @@ void BM_AudioManagerFrame(benchmark::State& state) {
   for (size_t i = 1; i < plain.size(); i += 2) plain[i].follow = &plain[i - 1];
   constexpr int kRounds = 2000;
   const double manager = NanosecondsEach([&] { ManagerFrame(sounds); }, kRounds);
-  const double baseline = NanosecondsEach([&] { PlainFrame(plain, engine::Time::realtimeSinceStartup()); }, kRounds);
+  const double baseline =
+      NanosecondsEach([&] { PlainFrame(plain, engine::Time::realtimeSinceStartup()); }, kRounds);
   state.counters["x_plain"] = manager / baseline;
 }
 BENCHMARK(BM_AudioManagerFrame);

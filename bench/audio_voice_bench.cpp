@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <speex/speex.h>
 
-#include <chrono>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -12,8 +11,11 @@
 #include "audio/record_data.h"
 #include "audio/record_utilty.h"
 #include "base/byte_stream.h"
+#include "nanoseconds_each.h"
 
 namespace {
+
+using bench_support::NanosecondsEach;
 
 constexpr int kChunk = 1600;
 constexpr int kFrameSize = 160;
@@ -23,7 +25,8 @@ std::vector<float> Voice(int samples, int offset) {
   std::vector<float> out(static_cast<size_t>(samples));
   for (int i = 0; i < samples; ++i) {
     const double t = (offset + i) / 8000.0;
-    out[static_cast<size_t>(i)] = static_cast<float>(0.3 * std::sin(2 * 3.14159 * 220 * t) + 0.2 * std::sin(2 * 3.14159 * 1370 * t * (1 + t)));
+    out[static_cast<size_t>(i)] = static_cast<float>(0.3 * std::sin(2 * 3.14159 * 220 * t) +
+                                                     0.2 * std::sin(2 * 3.14159 * 1370 * t * (1 + t)));
   }
   return out;
 }
@@ -48,7 +51,8 @@ struct RawSpeex {
     speex_bits_reset(&bits);
     spx_int16_t frame[kFrameSize];
     for (size_t at = 0; at < samples.size(); at += kFrameSize) {
-      for (int i = 0; i < kFrameSize; ++i) frame[i] = static_cast<spx_int16_t>(samples[at + static_cast<size_t>(i)] * 32767);
+      for (int i = 0; i < kFrameSize; ++i)
+        frame[i] = static_cast<spx_int16_t>(samples[at + static_cast<size_t>(i)] * 32767);
       speex_encode_int(encoder, frame, &bits);
     }
     speex_bits_insert_terminator(&bits);
@@ -58,20 +62,16 @@ struct RawSpeex {
     std::vector<spx_int16_t> shorts(kChunk);
     size_t offset = 0;
     for (const base::Bytes& packet : packets) {
-      speex_bits_read_from(&bits, reinterpret_cast<const char*>(packet.data()), static_cast<int>(packet.size()));
-      for (int f = 0; f < kChunk / kFrameSize; ++f) speex_decode_int(decoder, &bits, shorts.data() + f * kFrameSize);
-      for (int i = 0; i < kChunk; ++i) clip[offset + static_cast<size_t>(i)] = shorts[static_cast<size_t>(i)] / 32767.0f;
+      speex_bits_read_from(&bits, reinterpret_cast<const char*>(packet.data()),
+                           static_cast<int>(packet.size()));
+      for (int f = 0; f < kChunk / kFrameSize; ++f)
+        speex_decode_int(decoder, &bits, shorts.data() + f * kFrameSize);
+      for (int i = 0; i < kChunk; ++i)
+        clip[offset + static_cast<size_t>(i)] = shorts[static_cast<size_t>(i)] / 32767.0f;
       offset += kChunk;
     }
   }
 };
-
-template <class Work>
-double NanosecondsEach(Work work, int rounds) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i) work();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
-}
 
 void BM_PackChunk(benchmark::State& state) {
   const std::vector<float> chunk = Voice(kChunk, 0);
@@ -79,7 +79,8 @@ void BM_PackChunk(benchmark::State& state) {
   RawSpeex raw;
   std::vector<char> out(kChunk);
   constexpr int kRounds = 2000;
-  const double packed = NanosecondsEach([&] { benchmark::DoNotOptimize(Halcyra::RecordUtilty::Pack(chunk)); }, kRounds);
+  const double packed =
+      NanosecondsEach([&] { benchmark::DoNotOptimize(Halcyra::RecordUtilty::Pack(chunk)); }, kRounds);
   const double speex = NanosecondsEach([&] { benchmark::DoNotOptimize(raw.Encode(chunk, out)); }, kRounds);
   state.counters["x_speex"] = packed / speex;
 }
@@ -98,7 +99,8 @@ void BM_DecodeVoiceFile(benchmark::State& state) {
   RawSpeex raw;
   std::vector<float> clip(Halcyra::RecordData::kPlaybackSamples);
   constexpr int kRounds = 40;
-  const double decoded = NanosecondsEach([&] { benchmark::DoNotOptimize(Halcyra::RecordData::DecodeFile(file)); }, kRounds);
+  const double decoded =
+      NanosecondsEach([&] { benchmark::DoNotOptimize(Halcyra::RecordData::DecodeFile(file)); }, kRounds);
   const double speex = NanosecondsEach([&] { raw.Decode(packets, clip); }, kRounds);
   state.counters["x_speex"] = decoded / speex;
 }

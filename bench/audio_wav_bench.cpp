@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "audio/wav_reader.h"
+#include "nanoseconds_each.h"
 
 namespace {
+
+using bench_support::NanosecondsEach;
 
 namespace fs = std::filesystem;
 
@@ -25,7 +28,8 @@ void Put(std::ofstream& out, uint32_t value, int bytes) {
 // A 16-bit stereo WAV file of noise-like samples, in the temporary folder for the run.
 struct WavFile {
   fs::path path = fs::temp_directory_path() /
-                  ("audio_wav_bench." + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".wav");
+                  ("audio_wav_bench." +
+                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".wav");
   WavFile() {
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4);
@@ -67,13 +71,6 @@ std::vector<char> ReadWhole(const std::string& path) {
   std::vector<char> bytes(static_cast<size_t>(fs::file_size(path)));
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bytes;
-}
-
-template <class Work>
-double NanosecondsEach(Work work, int rounds) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i) work();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 void BM_WavReader(benchmark::State& state) {

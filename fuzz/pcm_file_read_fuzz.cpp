@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Small limits keep each run's memory small; the bounds themselves are what is exercised.
     base::HostConfig::Current().Set("archive.maxOutputBytes", "16777216");
     base::HostConfig::Current().Set("archive.ratioCheckedAboveBytes", "1048576");
-    return (std::filesystem::temp_directory_path() / ("pcm_file_read_fuzz_" + std::to_string(getpid()) + ".pcm"))
+    return (std::filesystem::temp_directory_path() /
+            ("pcm_file_read_fuzz_" + std::to_string(getpid()) + ".pcm"))
         .string();
   }();
   {

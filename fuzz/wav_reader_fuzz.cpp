@@ -13,7 +13,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path =
-      (std::filesystem::temp_directory_path() / ("wav_reader_fuzz_" + std::to_string(getpid()) + ".wav")).string();
+      (std::filesystem::temp_directory_path() / ("wav_reader_fuzz_" + std::to_string(getpid()) + ".wav"))
+          .string();
   {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

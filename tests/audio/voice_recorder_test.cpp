@@ -288,6 +288,16 @@ TEST_F(VoiceRecorderTest, DamagedHeadsEndTheWalkAndTheEarlierPacketsPlay) {
   }
 }
 
+TEST_F(VoiceRecorderTest, CodecBytesThatRunOutLeaveTheRestOfTheirPacketSilent) {
+  const std::string good = TonePacket();
+  dir.Write("cut.amr", LittleEndian(40, 4) + LittleEndian(1600, 4) + good.substr(8, 40) + good);
+  const std::vector<float> played = PlayBack((dir / "cut.amr").string());
+  EXPECT_GT(Energy(played, 0, 160), 0.0) << "the frames the bytes hold";
+  EXPECT_EQ(Energy(played, 800, 1600), 0.0) << "refused frames stay silent";
+  EXPECT_GT(Energy(played, 1600, 3200), 1.0) << "the next packet plays";
+  EXPECT_TRUE(console->messages(engine::LogType::Error).empty());
+}
+
 TEST_F(VoiceRecorderTest, DecodingStopsAtTheClipsEndWithAWarning) {
   const std::string good = TonePacket();
   std::string file;
@@ -312,6 +322,18 @@ TEST_F(VoiceRecorderTest, AFileThatCannotBeOpenedEndsTheMicrophoneAndStartAnswer
   EXPECT_FALSE(AudioRecorder::isRecording());
   EXPECT_FALSE(Microphone::IsRecording(""));
   EXPECT_NE(console->messages(engine::LogType::Error).at(0).find("cannot open"), std::string::npos);
+}
+
+TEST_F(VoiceRecorderTest, APacketThatCannotBeStoredStopsTheRecordingWithAnError) {
+  std::filesystem::create_directories(dir / "record");
+  std::filesystem::create_symlink("/dev/full", VoiceFile());
+  AudioRecorder::SetRecordData(8000, 1600);
+  ASSERT_TRUE(AudioRecorder::StartRecord());
+  Microphone::SetPosition("", 1601);
+  engine::Engine::Instance().Step(0);
+  EXPECT_FALSE(AudioRecorder::isRecording());
+  EXPECT_FALSE(Microphone::IsRecording(""));
+  EXPECT_NE(console->messages(engine::LogType::Error).at(0).find("cannot write"), std::string::npos);
 }
 
 TEST_F(VoiceRecorderTest, WithTheHiddenObjectGoneStartAndPlaybackAnswerFalse) {

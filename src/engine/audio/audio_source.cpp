@@ -41,11 +41,11 @@ void AudioSource::set_time(float seconds) {
   time_ = std::clamp(static_cast<double>(seconds), 0.0, length);
 }
 
-void AudioSource::Play() { Start(0.0f); }
+void AudioSource::Play() { BeginPlay(0.0f); }
 
-void AudioSource::PlayDelayed(float delaySeconds) { Start(std::max(delaySeconds, 0.0f)); }
+void AudioSource::PlayDelayed(float delaySeconds) { BeginPlay(std::max(delaySeconds, 0.0f)); }
 
-void AudioSource::Start(float delaySeconds) {
+void AudioSource::BeginPlay(float delaySeconds) {
   if (!clip || !isActiveAndEnabled()) return;
   if (!listed_) PlayingSources().emplace_back(this);
   listed_ = true;

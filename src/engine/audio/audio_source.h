@@ -54,7 +54,7 @@ class AudioSource : public Behaviour {
 
  private:
   static void Describe(TypeBuilder<AudioSource>& type);
-  void Start(float delaySeconds);
+  void BeginPlay(float delaySeconds);
   void Advance(double seconds);
   bool sounding() const { return playing_ && delay_ <= 0 && !mute; }
 
