@@ -20,6 +20,8 @@
 #include "engine/core/application.h"
 #include "engine/core/system_info.h"
 #include "luabind/class_registry.h"
+#include "luabridge/to_lua_accelerator.h"
+#include "luabridge/ui_widget_to_lua.h"
 #include "platform/device_tool.h"
 
 namespace Vesk::OldPrjAdapter {
@@ -153,6 +155,14 @@ std::string AdapterToLua::GetLocalIPAddress() {
   return found;
 }
 
+void AdapterToLua::makeGray(int32_t comHandle, bool makegray) {
+  if (makegray) {
+    BrumelFramework::UIBasicSpriteToLua::MakeNormalToGary(comHandle);
+  } else {
+    BrumelFramework::UIBasicSpriteToLua::MakeGaryToNormal(comHandle);
+  }
+}
+
 std::string AdapterToLua::jsonCall(const std::string&, const std::string&, const std::string&) { return std::string(); }
 
 namespace {
@@ -179,6 +189,12 @@ void RegisterAdapterToLua(luabind::ClassRegistry& registry) {
       .Function("ChangeToBase64", [](const std::string& text) { return AdapterToLua::ChangeToBase64(text); })
       .Function("B64ToString", [](const std::string& text) { return AdapterToLua::B64ToString(text); })
       .Function("getTargetPlatform", [] { return static_cast<int32_t>(AdapterToLua::getTargetPlatform()); })
+      // The flag as a Lua boolean, or as a number (0 false).
+      .Function("makeGray", &AdapterToLua::makeGray)
+      .Function("makeGray",
+                [](int32_t comHandle, int32_t makegray) {
+                  AdapterToLua::makeGray(comHandle, BrumelFramework::ToLuaAccelerator::intToBool(makegray));
+                })
       .Function("restart", &AdapterToLua::restart)
       .Function("endGame", &AdapterToLua::endGame)
       .Function("GetCachePath", &AdapterToLua::GetCachePath)

@@ -4,7 +4,9 @@ namespace engine {
 
 namespace {
 
-void DescribeBoxCollider(TypeBuilder<BoxCollider>& type) { type.Field("size", &BoxCollider::size); }
+void DescribeBoxCollider(TypeBuilder<BoxCollider>& type) {
+  type.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size).Field("enabled", &BoxCollider::enabled);
+}
 
 }  // namespace
 
