@@ -53,6 +53,8 @@ ENGINE_DEFINE_TYPE(ThrowingReceiver, "Testing.ThrowingReceiver")
 namespace widgets {
 namespace {
 
+using namespace widgets_testing;
+
 class UICameraTest : public widgets_testing::UISceneTest {
  protected:
   void SetUp() override {

@@ -18,6 +18,8 @@
 namespace widgets {
 namespace {
 
+using namespace widgets_testing;
+
 class UIPanelTest : public widgets_testing::UISceneTest {
  protected:
   std::shared_ptr<engine::Texture2D> Texture(const std::string& name) {

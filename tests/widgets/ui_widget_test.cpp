@@ -18,6 +18,8 @@
 namespace widgets {
 namespace {
 
+using namespace widgets_testing;
+
 class UIWidgetTest : public widgets_testing::UISceneTest {
  protected:
   // left, bottom, right, top of the widget's rectangle in its parent's space.
