@@ -12,8 +12,8 @@ namespace Vesk::OldPrjAdapter {
 
 // Small services that scripts of the older game generation expect under this name: 32-bit bit
 // operations, UTF-8 counting and truncation, Base64, an in-memory string cache, restart and quit,
-// device facts, the crash-report agent and greying a sprite. Texts from scripts are read as UTF-8, a malformed sequence
-// as U+FFFD, as the platform's strings hold them. Main thread only.
+// device facts, the crash-report agent and greying a sprite. Texts from scripts are read as UTF-8, a
+// malformed sequence as U+FFFD, as the platform's strings hold them. Main thread only.
 class AdapterToLua {
  public:
   // The one instance, made on first use; it holds the string cache.

@@ -13,7 +13,9 @@ using luabind::ClassRegistry;
 
 const ClassRegistry& Registry() { return ClassRegistry::Instance(); }
 
-const ClassDef* InMainCode(const std::string& className) { return Registry().FindInMainCode(className, true); }
+const ClassDef* InMainCode(const std::string& className) {
+  return Registry().FindInMainCode(className, true);
+}
 
 const ClassDef& Enumeration(const ClassDef* enumType) {
   if (!enumType || enumType->kind != luabind::ClassKind::Enum) {
@@ -81,10 +83,11 @@ void CheckMethodTool::Register(ClassRegistry& registry) {
       .Function("CheckHasMethodInClassByIndex", &C::CheckHasMethodInClassByIndex)
       .Function("CheckHasMemberInClass", &C::CheckHasMemberInClass)
       .Function("CheckHasMemberNameInClassByIndex", &C::CheckHasMemberNameInClassByIndex)
-      .Function("CheckHasKeyInEnum", [](const ClassDef* type, const std::string& value) {
-        return C::CheckHasKeyInEnum(type, value);
-      })
-      .Function("CheckHasKeyInEnum", [](const ClassDef* type, double value) { return C::CheckHasKeyInEnum(type, value); });
+      .Function(
+          "CheckHasKeyInEnum",
+          [](const ClassDef* type, const std::string& value) { return C::CheckHasKeyInEnum(type, value); })
+      .Function("CheckHasKeyInEnum",
+                [](const ClassDef* type, double value) { return C::CheckHasKeyInEnum(type, value); });
 }
 
 namespace {

@@ -16,11 +16,12 @@ class ComponentToLua {
   static T* GetCom(int32_t comHandle) {
     return dynamic_cast<T*>(LuaObjectPool::singleton().GetComponent(comHandle));
   }
-  // The same, for the facade operations that fail the call without one ("Facade::Operation").
-  static T& RequireCom(int32_t comHandle, const char* operation) {
+  // The same, for the facade operations that fail the call without one: "Facade::Operation error!...".
+  static T& RequireCom(int32_t comHandle, const char* facade, const char* operation) {
     T* com = GetCom(comHandle);
     if (!com) {
-      throw std::runtime_error(std::string(operation) + " error!com is null!com handle=" + std::to_string(comHandle));
+      throw std::runtime_error(std::string(facade) + "::" + operation +
+                               " error!com is null!com handle=" + std::to_string(comHandle));
     }
     return *com;
   }

@@ -6,13 +6,19 @@
 
 namespace Vesk {
 
-int32_t Layers::GetMask(const std::vector<int32_t>& layers) { return Vitrel::LayerMaskExtension::GetMask(layers); }
+int32_t Layers::GetMask(const std::vector<int32_t>& layers) {
+  return Vitrel::LayerMaskExtension::GetMask(layers);
+}
 
-int32_t Layers::GetMask(const std::vector<std::string>& layerNames) { return engine::LayerMask::GetMask(layerNames); }
+int32_t Layers::GetMask(const std::vector<std::string>& layerNames) {
+  return engine::LayerMask::GetMask(layerNames);
+}
 
 std::string Layers::LayerToName(int32_t layer) { return engine::LayerMask::LayerToName(layer); }
 
-int32_t Layers::NameToLayer(const std::string& layerName) { return engine::LayerMask::NameToLayer(layerName); }
+int32_t Layers::NameToLayer(const std::string& layerName) {
+  return engine::LayerMask::NameToLayer(layerName);
+}
 
 void Layers::Register(luabind::ClassRegistry& registry) {
   // GetMask takes either numbers or names, any number of them; a mixed list fits neither form.

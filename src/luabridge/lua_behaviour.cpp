@@ -12,8 +12,10 @@ void LuaBehaviour::Start() { m_OnStart.Call(gameObject()); }
 
 void LuaBehaviour::Register(luabind::ClassRegistry& registry) {
   registry.Class<LuaBehaviour>("Vesk.LuaBehaviour")
-      .Method("OnInit", [](LuaBehaviour& behaviour, const luabind::LuaFunction& startFunc) { behaviour.OnInit(startFunc); })
-      .Method("OnInit", [](LuaBehaviour& behaviour, const std::string& luaClass) { behaviour.OnInit(luaClass); });
+      .Method("OnInit", [](LuaBehaviour& behaviour,
+                           const luabind::LuaFunction& startFunc) { behaviour.OnInit(startFunc); })
+      .Method("OnInit",
+              [](LuaBehaviour& behaviour, const std::string& luaClass) { behaviour.OnInit(luaClass); });
 }
 
 namespace {

@@ -39,7 +39,8 @@ void LuaHelper::OnCallLuaFunc(const std::optional<std::vector<uint8_t>>& data, c
 }
 
 void LuaHelper::OnJsonCallFunc(const std::string& data, const LuaFunction& func) {
-  engine::Debug::LogWarning("OnJsonCallback data:>>" + data + " lenght:>>" + std::to_string(base::Utf16Length(data)));
+  engine::Debug::LogWarning("OnJsonCallback data:>>" + data + " lenght:>>" +
+                            std::to_string(base::Utf16Length(data)));
   if (func.valid()) func.Call(data);
 }
 

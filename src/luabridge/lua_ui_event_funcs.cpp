@@ -27,7 +27,8 @@ void AddOrClear(Handlers& handlers, bool wanted, const luabind::LuaFunction& fun
 ENGINE_DEFINE_TYPE(LuaUIEventFuncs, "Vesk.LuaUIEventFuncs", &DescribeLuaUIEventFuncs)
 
 void LuaUIEventFuncs::registerLuaEvent(int32_t objHandle, const luabind::LuaFunction& clickFunc,
-                                       const luabind::LuaFunction& pressFunc, const luabind::LuaFunction& dragFunc) {
+                                       const luabind::LuaFunction& pressFunc,
+                                       const luabind::LuaFunction& dragFunc) {
   if (objHandle == 0) return;
   UIEventListener& listener = Listener();
   AddOrClear(listener.onClick, NeedClick, clickFunc, ClickCalling(clickFunc, objHandle));
@@ -55,15 +56,20 @@ void LuaUIEventFuncs::ClearLuaEvent() {
   listener->onPress.Clear();
 }
 
-UIEventListener::VoidDelegate::Function LuaUIEventFuncs::ClickCalling(luabind::LuaFunction func, int32_t objHandle) {
+UIEventListener::VoidDelegate::Function LuaUIEventFuncs::ClickCalling(luabind::LuaFunction func,
+                                                                      int32_t objHandle) {
   return [func = std::move(func), objHandle](engine::GameObject*) { func.Call(objHandle); };
 }
 
-UIEventListener::BoolDelegate::Function LuaUIEventFuncs::PressCalling(luabind::LuaFunction func, int32_t objHandle) {
-  return [func = std::move(func), objHandle](engine::GameObject*, bool pressed) { func.Call(objHandle, pressed); };
+UIEventListener::BoolDelegate::Function LuaUIEventFuncs::PressCalling(luabind::LuaFunction func,
+                                                                      int32_t objHandle) {
+  return [func = std::move(func), objHandle](engine::GameObject*, bool pressed) {
+    func.Call(objHandle, pressed);
+  };
 }
 
-UIEventListener::VectorDelegate::Function LuaUIEventFuncs::DragCalling(luabind::LuaFunction func, int32_t objHandle) {
+UIEventListener::VectorDelegate::Function LuaUIEventFuncs::DragCalling(luabind::LuaFunction func,
+                                                                       int32_t objHandle) {
   return [func = std::move(func), objHandle](engine::GameObject*, engine::Vector2 delta) {
     func.Call(objHandle, delta);
   };

@@ -17,7 +17,7 @@ using Vesk::LuaUIEventFuncs;
 int32_t OwnerOf(int32_t comHandle) { return LuaObjectPool::ObjHolder::comHandleToObjHandle(comHandle); }
 
 LuaUIEventFuncs& Require(int32_t comHandle, const char* operation) {
-  return LuaUIEventFuncsToLua::RequireCom(comHandle, (std::string("LuaUIEventFuncsToLua::") + operation).c_str());
+  return LuaUIEventFuncsToLua::RequireCom(comHandle, "LuaUIEventFuncsToLua", operation);
 }
 
 // The component on the handle's object; nullptr when the object has none. Fails for no object.

@@ -29,14 +29,17 @@ class ClickEvent {
 
   void Add(const LuaFunction& function) {
     if (!function.valid()) return;
-    Handlers().AddKeyed(FunctionKey{function}, [function](engine::GameObject* clicked) { function.Call(clicked); });
+    Handlers().AddKeyed(FunctionKey{function},
+                        [function](engine::GameObject* clicked) { function.Call(clicked); });
   }
   void Add(const std::shared_ptr<ClickHandler>& handler) {
     if (handler) Handlers().AddKeyed(handler, handler->function);
   }
   // Each takes out the handler added last with that function; false when there is none.
   bool Remove(const LuaFunction& function) { return Handlers().RemoveKeyed(FunctionKey{function}); }
-  bool Remove(const std::shared_ptr<ClickHandler>& handler) { return handler && Handlers().RemoveKeyed(handler); }
+  bool Remove(const std::shared_ptr<ClickHandler>& handler) {
+    return handler && Handlers().RemoveKeyed(handler);
+  }
 
  private:
   UIEventListener::VoidDelegate& Handlers() {

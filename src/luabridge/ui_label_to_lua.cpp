@@ -7,7 +7,7 @@ namespace BrumelFramework {
 namespace {
 
 widgets::UILabel& Label(int32_t comHandle, const char* operation) {
-  return UILabelToLua::RequireCom(comHandle, (std::string("UILabelToLua::") + operation).c_str());
+  return UILabelToLua::RequireCom(comHandle, "UILabelToLua", operation);
 }
 
 }  // namespace
@@ -18,15 +18,21 @@ void UILabelToLua::SetText(int32_t comHandle, const std::string& str) {
 
 std::string UILabelToLua::GetText(int32_t comHandle) { return Label(comHandle, "GetText").text(); }
 
-void UILabelToLua::SetTextAlpha(int32_t comHandle, float alpha) { Label(comHandle, "SetTextAlpha").set_alpha(alpha); }
+void UILabelToLua::SetTextAlpha(int32_t comHandle, float alpha) {
+  Label(comHandle, "SetTextAlpha").set_alpha(alpha);
+}
 
 void UILabelToLua::SetTextColor(int32_t comHandle, engine::Color color) {
   Label(comHandle, "SetTextColor").set_color(color);
 }
 
-engine::Color UILabelToLua::GetTextColor(int32_t comHandle) { return Label(comHandle, "GetTextColor").color(); }
+engine::Color UILabelToLua::GetTextColor(int32_t comHandle) {
+  return Label(comHandle, "GetTextColor").color();
+}
 
-void UILabelToLua::SetFontSize(int32_t comHandle, int32_t size) { Label(comHandle, "SetFontSize").set_fontSize(size); }
+void UILabelToLua::SetFontSize(int32_t comHandle, int32_t size) {
+  Label(comHandle, "SetFontSize").set_fontSize(size);
+}
 
 int32_t UILabelToLua::GetFontSize(int32_t comHandle) { return Label(comHandle, "GetFontSize").fontSize(); }
 
@@ -34,7 +40,9 @@ void UILabelToLua::SetEffectColor(int32_t comHandle, engine::Color color) {
   Label(comHandle, "SetEffectColor").set_effectColor(color);
 }
 
-engine::Color UILabelToLua::GetEffectColor(int32_t comHandle) { return Label(comHandle, "GetEffectColor").effectColor(); }
+engine::Color UILabelToLua::GetEffectColor(int32_t comHandle) {
+  return Label(comHandle, "GetEffectColor").effectColor();
+}
 
 int32_t UILabelToLua::GetLength(int32_t comHandle) { return Label(comHandle, "GetLength").width(); }
 

@@ -8,7 +8,7 @@ namespace BrumelFramework {
 namespace {
 
 widgets::UISprite& Sprite(int32_t comHandle, const char* operation) {
-  return UISpriteToLua::RequireCom(comHandle, (std::string("UISpriteToLua::") + operation).c_str());
+  return UISpriteToLua::RequireCom(comHandle, "UISpriteToLua", operation);
 }
 
 }  // namespace
@@ -17,18 +17,24 @@ void UISpriteToLua::SetSpriteName(int32_t comHandle, const std::string& spriteNa
   if (widgets::UISprite* sprite = GetCom(comHandle)) sprite->set_spriteName(spriteName);
 }
 
-std::string UISpriteToLua::GetSpriteName(int32_t comHandle) { return Sprite(comHandle, "GetSpriteName").spriteName(); }
+std::string UISpriteToLua::GetSpriteName(int32_t comHandle) {
+  return Sprite(comHandle, "GetSpriteName").spriteName();
+}
 
 void UISpriteToLua::SetFillAmount(int32_t comHandle, float fillAmount) {
   const float amount = FiniteFill(fillAmount);
   if (widgets::UISprite* sprite = GetCom(comHandle)) sprite->set_fillAmount(amount);
 }
 
-float UISpriteToLua::GetFillAmount(int32_t comHandle) { return Sprite(comHandle, "GetFillAmount").fillAmount(); }
+float UISpriteToLua::GetFillAmount(int32_t comHandle) {
+  return Sprite(comHandle, "GetFillAmount").fillAmount();
+}
 
 int32_t UISpriteToLua::GetSpriteWith(int32_t comHandle) { return Sprite(comHandle, "GetSpriteWith").width(); }
 
-int32_t UISpriteToLua::GetSpriteHeight(int32_t comHandle) { return Sprite(comHandle, "GetSpriteHeight").height(); }
+int32_t UISpriteToLua::GetSpriteHeight(int32_t comHandle) {
+  return Sprite(comHandle, "GetSpriteHeight").height();
+}
 
 void UISpriteToLua::SetSpriteWidthAndHeight(int32_t comHandle, engine::Vector2 size) {
   const int32_t width = TruncatedPixels(size.x);

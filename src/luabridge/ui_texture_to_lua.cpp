@@ -14,7 +14,7 @@ namespace BrumelFramework {
 namespace {
 
 widgets::UITexture& Texture(int32_t comHandle, const char* operation) {
-  return UITextureToLua::RequireCom(comHandle, (std::string("UITextureToLua::") + operation).c_str());
+  return UITextureToLua::RequireCom(comHandle, "UITextureToLua", operation);
 }
 
 std::shared_ptr<engine::Texture> Shared(engine::Texture* texture) {
@@ -42,7 +42,9 @@ engine::Texture2D* UITextureToLua::CreateMainTexture() {
   return texture.get();
 }
 
-void UITextureToLua::SetAlpha(int32_t comHandle, float alpha) { Texture(comHandle, "SetAlpha").set_alpha(alpha); }
+void UITextureToLua::SetAlpha(int32_t comHandle, float alpha) {
+  Texture(comHandle, "SetAlpha").set_alpha(alpha);
+}
 
 void UITextureToLua::SetDimensions(int32_t comHandle, engine::Vector2 size) {
   const int32_t width = TruncatedPixels(size.x);
@@ -68,7 +70,9 @@ void UITextureToLua::SetUVRectFull(int32_t comHandle, engine::Rect rect) {
   Texture(comHandle, "SetUVRectFull").set_uvRect(rect);
 }
 
-engine::Rect UITextureToLua::GetUVRectFull(int32_t comHandle) { return Texture(comHandle, "GetUVRectFull").uvRect(); }
+engine::Rect UITextureToLua::GetUVRectFull(int32_t comHandle) {
+  return Texture(comHandle, "GetUVRectFull").uvRect();
+}
 
 void UITextureToLua::SetFillAmount(int32_t comHandle, float fillAmount) {
   const float amount = FiniteFill(fillAmount);
@@ -80,7 +84,9 @@ void UITextureToLua::MakeGray(int32_t comHandle, int32_t toGray) {
       .set_color(ToLuaAccelerator::intToBool(toGray) ? engine::Color::black : engine::Color::white);
 }
 
-void UITextureToLua::SetPivot(int32_t comHandle, int32_t type) { Texture(comHandle, "SetPivot").set_pivot(type); }
+void UITextureToLua::SetPivot(int32_t comHandle, int32_t type) {
+  Texture(comHandle, "SetPivot").set_pivot(type);
+}
 
 void UITextureToLua::Register(luabind::ClassRegistry& registry) {
   using T = UITextureToLua;

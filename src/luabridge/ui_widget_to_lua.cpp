@@ -15,11 +15,11 @@ namespace {
 using widgets::AnchorSide;
 
 widgets::UIWidget& Widget(int32_t comHandle, const char* operation) {
-  return UIWidgetToLua::RequireCom(comHandle, (std::string("UIWidgetToLua::") + operation).c_str());
+  return UIWidgetToLua::RequireCom(comHandle, "UIWidgetToLua", operation);
 }
 
 widgets::UIBasicSprite& Sprite(int32_t comHandle, const char* operation) {
-  return UIBasicSpriteToLua::RequireCom(comHandle, (std::string("UIBasicSpriteToLua::") + operation).c_str());
+  return UIBasicSpriteToLua::RequireCom(comHandle, "UIBasicSpriteToLua", operation);
 }
 
 // The transform of the object handle, through the pool's lookup (which reports an empty slot).
@@ -30,11 +30,15 @@ engine::Transform* TargetOf(int32_t objHandle) {
 
 }  // namespace
 
-void UIWidgetToLua::SetDepth(int32_t comHandle, int32_t depth) { Widget(comHandle, "SetDepth").set_depth(depth); }
+void UIWidgetToLua::SetDepth(int32_t comHandle, int32_t depth) {
+  Widget(comHandle, "SetDepth").set_depth(depth);
+}
 
 int32_t UIWidgetToLua::GetDepth(int32_t comHandle) { return Widget(comHandle, "GetDepth").depth(); }
 
-void UIWidgetToLua::SetWidth(int32_t comHandle, int32_t width) { Widget(comHandle, "SetWidth").set_width(width); }
+void UIWidgetToLua::SetWidth(int32_t comHandle, int32_t width) {
+  Widget(comHandle, "SetWidth").set_width(width);
+}
 
 int32_t UIWidgetToLua::GetWidth(int32_t comHandle) { return Widget(comHandle, "GetWidth").width(); }
 
@@ -57,7 +61,9 @@ engine::Vector2 UIWidgetToLua::GetSize(int32_t comHandle) {
   return {static_cast<float>(widget.width()), static_cast<float>(widget.height())};
 }
 
-void UIWidgetToLua::SetAlpha(int32_t comHandle, float alpha) { Widget(comHandle, "SetAlpha").set_alpha(alpha); }
+void UIWidgetToLua::SetAlpha(int32_t comHandle, float alpha) {
+  Widget(comHandle, "SetAlpha").set_alpha(alpha);
+}
 
 void UIWidgetToLua::SetAnchor(int32_t comHandle, int32_t objHandle) {
   widgets::UIWidget& widget = Widget(comHandle, "SetAnchor");
@@ -75,7 +81,8 @@ void UIWidgetToLua::SetSingleAnchor(int32_t comHandle, int32_t objHandle, int32_
   const int32_t pixels = RoundedPixels(absolute);
   widgets::UIWidget* widget = GetCom(comHandle);
   engine::Transform* target = TargetOf(objHandle);
-  static constexpr AnchorSide kSides[] = {AnchorSide::Left, AnchorSide::Right, AnchorSide::Bottom, AnchorSide::Top};
+  static constexpr AnchorSide kSides[] = {AnchorSide::Left, AnchorSide::Right, AnchorSide::Bottom,
+                                          AnchorSide::Top};
   if (dir < 1 || dir > 4) return;
   if (!widget) widget = &Widget(comHandle, "SetSingleAnchor");
   if (!target) {
@@ -102,7 +109,9 @@ void UIWidgetToLua::Register(luabind::ClassRegistry& registry) {
       .Function("SetSingleAnchor", &W::SetSingleAnchor);
 }
 
-void UIBasicSpriteToLua::MakePixelPerfect(int32_t comHandle) { Sprite(comHandle, "MakePixelPerfect").MakePixelPerfect(); }
+void UIBasicSpriteToLua::MakePixelPerfect(int32_t comHandle) {
+  Sprite(comHandle, "MakePixelPerfect").MakePixelPerfect();
+}
 
 void UIBasicSpriteToLua::MakeNormalToGary(int32_t comHandle) {
   Sprite(comHandle, "MakeNormalToGary").set_color(engine::Color::black);
@@ -113,7 +122,8 @@ void UIBasicSpriteToLua::MakeGaryToNormal(int32_t comHandle) {
 }
 
 void UIBasicSpriteToLua::ChangeBasicSpriteColor(int32_t comHandle, engine::Vector3 color) {
-  Sprite(comHandle, "ChangeBasicSpriteColor").set_color({color.x / 255.0f, color.y / 255.0f, color.z / 255.0f, 1.0f});
+  Sprite(comHandle, "ChangeBasicSpriteColor")
+      .set_color({color.x / 255.0f, color.y / 255.0f, color.z / 255.0f, 1.0f});
 }
 
 void UIBasicSpriteToLua::Register(luabind::ClassRegistry& registry) {

@@ -31,11 +31,12 @@ class UIWidgetToLua : public ComponentToLua<widgets::UIWidget> {
   // All four sides follow the object (its handle resolved through the pool); no object frees them.
   static void SetAnchor(int32_t comHandle, int32_t objHandle);
   // Left and bottom at the object's low edges, right and top at its high edges, with these offsets.
-  static void SetAnchorWithData(int32_t comHandle, int32_t objHandle, int32_t left, int32_t bottom, int32_t right,
-                                int32_t top);
+  static void SetAnchorWithData(int32_t comHandle, int32_t objHandle, int32_t left, int32_t bottom,
+                                int32_t right, int32_t top);
   // One side (dir 1 left, 2 right, 3 bottom, 4 top; any other does nothing and raises nothing) follows
   // the object, which must exist, with the absolute offset rounded to the nearest pixel.
-  static void SetSingleAnchor(int32_t comHandle, int32_t objHandle, int32_t dir, float relative, float absolute);
+  static void SetSingleAnchor(int32_t comHandle, int32_t objHandle, int32_t dir, float relative,
+                              float absolute);
 
   static void Register(luabind::ClassRegistry& registry);
 };

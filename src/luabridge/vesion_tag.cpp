@@ -13,7 +13,8 @@ bool VesionTag::HasTag(const std::string& tag) {
 void VesionTag::Register(luabind::ClassRegistry& registry) {
   registry.StaticClass("Vesk.VesionTag")
       .StaticProperty(
-          "vesionTag", [] { return vesionTag; }, [](std::vector<std::string> tags) { vesionTag = std::move(tags); })
+          "vesionTag", [] { return vesionTag; },
+          [](std::vector<std::string> tags) { vesionTag = std::move(tags); })
       .Function("HasTag", &VesionTag::HasTag);
 }
 

@@ -15,7 +15,9 @@ namespace BrumelFramework {
 inline int32_t TruncatedPixels(float value) { return luabind::ToInt32(static_cast<double>(value)); }
 
 // An offset in pixels, rounded to the nearest (floor of value + 0.5).
-inline int32_t RoundedPixels(float value) { return luabind::ToInt32(std::floor(static_cast<double>(value) + 0.5)); }
+inline int32_t RoundedPixels(float value) {
+  return luabind::ToInt32(std::floor(static_cast<double>(value) + 0.5));
+}
 
 // A fill amount; the widget clamps it to 0 to 1.
 inline float FiniteFill(float value) {

@@ -18,7 +18,8 @@ using Json = nlohmann::json;
 
 Json ParseObject(std::string_view bytes) {
   Json document = Json::parse(bytes, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) throw std::runtime_error("the payload is not a JSON object");
+  if (document.is_discarded() || !document.is_object())
+    throw std::runtime_error("the payload is not a JSON object");
   return document;
 }
 
@@ -35,7 +36,8 @@ std::array<int32_t, 4> Pixels(const Json& sprite, const char* key, const std::st
   auto found = sprite.find(key);
   if (found == sprite.end()) return pixels;
   const std::string what = where + " \"" + key + "\"";
-  if (!found->is_array() || found->size() != 4) throw std::runtime_error(what + " must be a list of 4 numbers");
+  if (!found->is_array() || found->size() != 4)
+    throw std::runtime_error(what + " must be a list of 4 numbers");
   for (size_t i = 0; i < 4; ++i) {
     const Json& value = (*found)[i];
     if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
@@ -56,8 +58,19 @@ UISpriteData ReadSprite(const Json& sprite, size_t index) {
   const auto rect = Pixels(sprite, "rect", where);
   const auto border = Pixels(sprite, "border", where);
   const auto padding = Pixels(sprite, "padding", where);
-  return {name->get<std::string>(), rect[0],    rect[1],    rect[2],    rect[3],    border[0],  border[1],
-          border[2],                border[3], padding[0], padding[1], padding[2], padding[3]};
+  return {name->get<std::string>(),
+          rect[0],
+          rect[1],
+          rect[2],
+          rect[3],
+          border[0],
+          border[1],
+          border[2],
+          border[3],
+          padding[0],
+          padding[1],
+          padding[2],
+          padding[3]};
 }
 
 std::shared_ptr<engine::Texture2D> AtlasTexture(const Json& document) {
@@ -70,14 +83,16 @@ std::shared_ptr<engine::Texture2D> AtlasTexture(const Json& document) {
 }
 
 const bool kRegistered = [] {
-  engine::RegisterAssetDecoder("UIAtlas", UIAtlas::StaticType(),
-                               [](const engine::BundlePayload& payload, const std::string&) -> std::shared_ptr<engine::Object> {
-                                 return DecodeAtlas(payload.bytes);
-                               });
-  engine::RegisterAssetDecoder("UIFont", UIFont::StaticType(),
-                               [](const engine::BundlePayload& payload, const std::string&) -> std::shared_ptr<engine::Object> {
-                                 return DecodeFont(payload.bytes);
-                               });
+  engine::RegisterAssetDecoder(
+      "UIAtlas", UIAtlas::StaticType(),
+      [](const engine::BundlePayload& payload, const std::string&) -> std::shared_ptr<engine::Object> {
+        return DecodeAtlas(payload.bytes);
+      });
+  engine::RegisterAssetDecoder(
+      "UIFont", UIFont::StaticType(),
+      [](const engine::BundlePayload& payload, const std::string&) -> std::shared_ptr<engine::Object> {
+        return DecodeFont(payload.bytes);
+      });
   return true;
 }();
 

@@ -132,7 +132,8 @@ template <class Event>
 void Send(const engine::Ref<engine::GameObject>& target, Event event) {
   engine::GameObject* object = target.get();
   if (!object || !object->activeInHierarchy()) return;
-  std::vector<engine::Ref<engine::Component>> components(object->components().begin(), object->components().end());
+  std::vector<engine::Ref<engine::Component>> components(object->components().begin(),
+                                                         object->components().end());
   for (const engine::Ref<engine::Component>& entry : components) {
     engine::Component* component = entry.get();
     auto* receiver = dynamic_cast<UIEventReceiver*>(component);

@@ -56,7 +56,8 @@ engine::Vector4 UIPanel::finalClipRegion() const {
     const engine::Vector2 screen = VirtualScreen();
     return {0.0f, 0.0f, screen.x, screen.y};
   }
-  return {baseClipRegion_.x + clipOffset_.x, baseClipRegion_.y + clipOffset_.y, baseClipRegion_.z, baseClipRegion_.w};
+  return {baseClipRegion_.x + clipOffset_.x, baseClipRegion_.y + clipOffset_.y, baseClipRegion_.z,
+          baseClipRegion_.w};
 }
 
 engine::Vector2 UIPanel::viewSize() const {
@@ -126,7 +127,8 @@ void UIPanel::Rebuild() {
   });
   drawCalls_.clear();
   for (const DrawnWidget& drawn : drawn_) {
-    if (drawCalls_.empty() || drawCalls_.back().material != drawn.material) drawCalls_.push_back({drawn.material});
+    if (drawCalls_.empty() || drawCalls_.back().material != drawn.material)
+      drawCalls_.push_back({drawn.material});
     ++drawCalls_.back().widgetCount;
   }
   SetStartingRenderQueue(startingRenderQueue_);

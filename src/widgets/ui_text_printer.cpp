@@ -33,7 +33,9 @@ struct Layout {
   int32_t lineCount = 0;
 };
 
-bool IsHex(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+bool IsHex(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
 
 bool AllHex(std::u16string_view text, size_t from, size_t count) {
   for (size_t i = from; i < from + count; ++i) {
@@ -69,7 +71,8 @@ class LineBuilder {
 
  private:
   bool Overflows(const Glyph& glyph) const {
-    return settings_.wrapWidth > 0 && layout_.glyphs.size() > lineStart_ && x_ + glyph.width > settings_.wrapWidth;
+    return settings_.wrapWidth > 0 && layout_.glyphs.size() > lineStart_ &&
+           x_ + glyph.width > settings_.wrapWidth;
   }
 
   void Place(Glyph glyph) {
@@ -105,7 +108,8 @@ class LineBuilder {
   }
 
   void MoveToNewLine(size_t from) {
-    std::vector<Glyph> moved(layout_.glyphs.begin() + static_cast<std::ptrdiff_t>(from), layout_.glyphs.end());
+    std::vector<Glyph> moved(layout_.glyphs.begin() + static_cast<std::ptrdiff_t>(from),
+                             layout_.glyphs.end());
     layout_.glyphs.resize(from);
     NewLine();
     for (const Glyph& glyph : moved) Place(glyph);
@@ -174,13 +178,14 @@ PrintedText UITextPrinter::Print(std::string_view text, const TextPrintSettings&
     width = std::max(width, right);
   }
   const float lines = static_cast<float>(layout.lineCount);
-  const float height = layout.lineCount > 0 ? lines * fontSize + (lines - 1.0f) * static_cast<float>(settings.spacingY)
-                                            : 0.0f;
+  const float height =
+      layout.lineCount > 0 ? lines * fontSize + (lines - 1.0f) * static_cast<float>(settings.spacingY) : 0.0f;
   printed.size = {width, height};
   return printed;
 }
 
-engine::Vector2 UITextPrinter::CalculatePrintedSize(std::string_view text, const TextPrintSettings& settings) {
+engine::Vector2 UITextPrinter::CalculatePrintedSize(std::string_view text,
+                                                    const TextPrintSettings& settings) {
   return Print(text, settings).size;
 }
 

@@ -33,7 +33,8 @@ void UITexture::set_uvRect(const engine::Rect& rect) {
 
 void UITexture::MakePixelPerfect() {
   if (!hasContent()) return;
-  SetDimensions(PixelsOf(mainTexture_->width(), uvRect_.width), PixelsOf(mainTexture_->height(), uvRect_.height));
+  SetDimensions(PixelsOf(mainTexture_->width(), uvRect_.width),
+                PixelsOf(mainTexture_->height(), uvRect_.height));
 }
 
 }  // namespace widgets

@@ -20,7 +20,8 @@ uint64_t NextCreationOrder() {
 // Whole pixels, the nearest one; a value that is not finite or beyond the widget range gives none.
 bool RoundToPixels(float value, int32_t& pixels) {
   const double rounded = std::floor(static_cast<double>(value) + 0.5);
-  if (!std::isfinite(rounded) || std::fabs(rounded) > static_cast<double>(std::numeric_limits<int32_t>::max()))
+  if (!std::isfinite(rounded) ||
+      std::fabs(rounded) > static_cast<double>(std::numeric_limits<int32_t>::max()))
     return false;
   pixels = static_cast<int32_t>(rounded);
   return true;
@@ -83,7 +84,9 @@ AnchorPoint& UIWidget::AnchorOf(AnchorSide side) {
   return leftAnchor_;
 }
 
-const AnchorPoint& UIWidget::anchor(AnchorSide side) const { return const_cast<UIWidget*>(this)->AnchorOf(side); }
+const AnchorPoint& UIWidget::anchor(AnchorSide side) const {
+  return const_cast<UIWidget*>(this)->AnchorOf(side);
+}
 
 void UIWidget::set_depth(int32_t depth) {
   if (depth_ == depth) return;
@@ -123,8 +126,8 @@ std::array<engine::Vector3, 4> UIWidget::localCorners() const {
   const float bottom = -offset.y * static_cast<float>(height_);
   const float right = left + static_cast<float>(width_);
   const float top = bottom + static_cast<float>(height_);
-  return {engine::Vector3(left, bottom, 0.0f), engine::Vector3(left, top, 0.0f), engine::Vector3(right, top, 0.0f),
-          engine::Vector3(right, bottom, 0.0f)};
+  return {engine::Vector3(left, bottom, 0.0f), engine::Vector3(left, top, 0.0f),
+          engine::Vector3(right, top, 0.0f), engine::Vector3(right, bottom, 0.0f)};
 }
 
 std::array<engine::Vector3, 4> UIWidget::worldCorners() const {
@@ -154,7 +157,8 @@ void UIWidget::SetAnchor(AnchorSide side, engine::Transform* target, float relat
   UpdateAnchors();
 }
 
-void UIWidget::SetAnchor(engine::Transform* target, int32_t left, int32_t bottom, int32_t right, int32_t top) {
+void UIWidget::SetAnchor(engine::Transform* target, int32_t left, int32_t bottom, int32_t right,
+                         int32_t top) {
   leftAnchor_ = {target, 0.0f, left};
   bottomAnchor_ = {target, 0.0f, bottom};
   rightAnchor_ = {target, 1.0f, right};
@@ -192,8 +196,8 @@ void UIWidget::UpdateAnchors() {
   int32_t width = 0;
   int32_t height = 0;
   const engine::Vector3 placed{Lerp(left, right, offset.x), Lerp(bottom, top, offset.y), position.z};
-  if (!RoundToPixels(right - left, width) || !RoundToPixels(top - bottom, height) || !std::isfinite(placed.x) ||
-      !std::isfinite(placed.y)) {
+  if (!RoundToPixels(right - left, width) || !RoundToPixels(top - bottom, height) ||
+      !std::isfinite(placed.x) || !std::isfinite(placed.y)) {
     return;
   }
   if (placed.x != position.x || placed.y != position.y) self.set_localPosition(placed);

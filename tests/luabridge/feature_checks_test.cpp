@@ -25,7 +25,8 @@ class FeatureChecksTest : public luabridge_testing::LuaManagerTest {
     LuaManagerTest::TearDown();
   }
 
-  void ExpectAll(const std::pair<const char*, const char*>* begin, const std::pair<const char*, const char*>* end) {
+  void ExpectAll(const std::pair<const char*, const char*>* begin,
+                 const std::pair<const char*, const char*>* end) {
     for (auto it = begin; it != end; ++it) EXPECT_EQ(Eval(it->first), it->second) << it->first;
   }
 
@@ -74,7 +75,8 @@ TEST_F(FeatureChecksTest, EnumerationChecksMatchNamesOrValuesAndFailForOtherType
   EXPECT_NE(ErrorOf("CheckMethodTool.CheckHasKeyInEnum(engine.LoadSceneMode, true)")
                 .find("invalid arguments to method: CheckMethodTool.CheckHasKeyInEnum"),
             std::string::npos);
-  EXPECT_NE(ErrorOf("CheckMethodTool.CheckHasKeyInEnum({}, 'Single')").find("invalid arguments"), std::string::npos);
+  EXPECT_NE(ErrorOf("CheckMethodTool.CheckHasKeyInEnum({}, 'Single')").find("invalid arguments"),
+            std::string::npos);
 }
 
 TEST_F(FeatureChecksTest, VersionTagsAreExactAndFollowTheListScriptsWrite) {
@@ -99,12 +101,15 @@ TEST_F(FeatureChecksTest, LayersConvertThroughTheEnginesLayerNames) {
       {"Vesk.Layers.NameToLayer('QualityScene')", "8"},
       {"'[' .. Vesk.Layers.LayerToName(3) .. ']'", "[]"},
       {"Vesk.Layers.LayerToName(5)", "UI"},
-      {"Vesk.Layers.QualityScene + Vesk.Layers.QualityRole + Vesk.Layers.ColliderScene + Vesk.Layers.ColliderRole",
+      {"Vesk.Layers.QualityScene + Vesk.Layers.QualityRole + Vesk.Layers.ColliderScene + "
+       "Vesk.Layers.ColliderRole",
        "44"},
   };
   ExpectAll(std::begin(cases), std::end(cases));
-  for (const char* mixed : {"Vesk.Layers.GetMask(8, 'UI')", "Vesk.Layers.GetMask({8})", "Vesk.Layers.GetMask(nil)"}) {
-    EXPECT_NE(ErrorOf(mixed).find("invalid arguments to method: Vesk.Layers.GetMask"), std::string::npos) << mixed;
+  for (const char* mixed :
+       {"Vesk.Layers.GetMask(8, 'UI')", "Vesk.Layers.GetMask({8})", "Vesk.Layers.GetMask(nil)"}) {
+    EXPECT_NE(ErrorOf(mixed).find("invalid arguments to method: Vesk.Layers.GetMask"), std::string::npos)
+        << mixed;
   }
   EXPECT_NE(ErrorOf("Vesk.Layers.QualityScene = 1").find("read-only"), std::string::npos);
 }
@@ -124,22 +129,28 @@ TEST_F(FeatureChecksTest, TheLuaHelperHandsOutManagersAndClassDescriptors) {
 }
 
 TEST_F(FeatureChecksTest, CallbacksCallTheirFunctionAndTheDataCallsWarn) {
-  Run("calls = {} function note(...) calls[#calls + 1] = table.concat({tostring(select('#', ...)), ...}, ' ') end");
+  Run("calls = {} function note(...) calls[#calls + 1] = table.concat({tostring(select('#', ...)), ...}, ' "
+      "') end");
   Run("Vesk.LuaHelper.Action(note):Invoke()");
-  EXPECT_NE(ErrorOf("Vesk.LuaHelper.Action(function() error('action broke') end):Invoke()").find("action broke"),
-            std::string::npos);
+  EXPECT_NE(
+      ErrorOf("Vesk.LuaHelper.Action(function() error('action broke') end):Invoke()").find("action broke"),
+      std::string::npos);
 
   Run("Vesk.LuaHelper.OnCallLuaFunc('abc', note)");
   EXPECT_TRUE(capture->Contains("OnCallLuaFunc length:>>3"));
   Run("Vesk.LuaHelper.OnCallLuaFunc('', nil)");
   EXPECT_TRUE(capture->Contains("OnCallLuaFunc length:>>0"));
-  const std::string noData = ErrorOf("Vesk.LuaHelper.OnCallLuaFunc(nil, function(data) calls[#calls + 1] = 'nil data ' .. tostring(data) end)");
+  const std::string noData = ErrorOf(
+      "Vesk.LuaHelper.OnCallLuaFunc(nil, function(data) calls[#calls + 1] = 'nil data ' .. tostring(data) "
+      "end)");
   EXPECT_NE(noData.find("no data"), std::string::npos) << noData;
 
   const std::string data = "{\"a\":\"\xc3\xa9\xf0\x9f\x98\x80\"}";
-  EXPECT_NE(ErrorOf("Vesk.LuaHelper.OnJsonCallFunc('" + data + "', function() error('json broke') end)").find("json broke"),
+  EXPECT_NE(ErrorOf("Vesk.LuaHelper.OnJsonCallFunc('" + data + "', function() error('json broke') end)")
+                .find("json broke"),
             std::string::npos);
-  EXPECT_TRUE(capture->Contains("OnJsonCallback data:>>" + data + " lenght:>>11")) << "warned before the call";
+  EXPECT_TRUE(capture->Contains("OnJsonCallback data:>>" + data + " lenght:>>11"))
+      << "warned before the call";
   Run("Vesk.LuaHelper.OnJsonCallFunc('x', note)");
   EXPECT_EQ(Eval("table.concat(calls, '|')"), "0|1 abc|nil data nil|1 x");
 }

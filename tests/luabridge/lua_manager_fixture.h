@@ -30,7 +30,9 @@ class LuaManagerTest : public engine_testing::EngineTest {
   }
 
   void Run(const std::string& chunk) { manager->lua()->DoString(chunk); }
-  std::string Eval(const std::string& expression) { return testing_support::EvalToString(*manager->lua(), expression); }
+  std::string Eval(const std::string& expression) {
+    return testing_support::EvalToString(*manager->lua(), expression);
+  }
   // The Lua error text of a chunk that must fail.
   std::string ErrorOf(const std::string& chunk) {
     try {

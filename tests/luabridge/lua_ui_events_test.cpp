@@ -63,7 +63,8 @@ TEST_F(LuaUIEventsTest, ClicksPressesAndDragsReachTheRegisteredFunctionsWithTheH
   Tap();
   EXPECT_EQ(Heard(), "press " + H() + " true|press " + H() + " false|click " + H());
   Swipe({0, 0}, {{50, 0}, {60, -5}});
-  EXPECT_EQ(Heard(), "press " + H() + " true|drag " + H() + " 50,0|drag " + H() + " 10,-5|press " + H() + " false");
+  EXPECT_EQ(Heard(),
+            "press " + H() + " true|drag " + H() + " 50,0|drag " + H() + " 10,-5|press " + H() + " false");
 
   // A second registration adds to the first, in order; a flag off empties that list alone.
   Run("F.RegisterLuaEvent(com, function(h) log('second click ' .. h) end, nil, nil)");
@@ -76,7 +77,8 @@ TEST_F(LuaUIEventsTest, ClicksPressesAndDragsReachTheRegisteredFunctionsWithTheH
 }
 
 TEST_F(LuaUIEventsTest, AddedHandlersKeepTheHandleTheyWereMadeWithAfterItsRelease) {
-  Run("twin = G.Find(button, '') com = G.AddComponnent(twin, 12) F.SetNeedClick(com, 1) F.SetNeedPress(com, 1)"
+  Run("twin = G.Find(button, '') com = G.AddComponnent(twin, 12) F.SetNeedClick(com, 1) F.SetNeedPress(com, "
+      "1)"
       " F.AddClickEvent(com, onClick) F.AddPressEventByObj(button, onPress) F.AddPressEvent(com, nil)"
       " captured = twin G.DestroyObjHandle(twin)");
   const std::string twin = Eval("captured");
@@ -87,9 +89,10 @@ TEST_F(LuaUIEventsTest, AddedHandlersKeepTheHandleTheyWereMadeWithAfterItsReleas
 TEST_F(LuaUIEventsTest, TheFacadesFailForHandlesNamingNoComponentAndByObjFormsForNoObject) {
   Run("plain = G.NewWithNameParent('Plain', 0) com = G.AddComponnent(button, 12)");
   Run("F.RegisterLuaEvent(7, onClick, onPress, onDrag)");  // owner handle 0: nothing
-  Run("F.AddDragEventByObj(plain, onDrag)");                // no component: nothing, no report
+  Run("F.AddDragEventByObj(plain, onDrag)");               // no component: nothing, no report
   const std::pair<const char*, const char*> failing[] = {
-      {"F.RegisterLuaEvent(plain * 10000 + 1, onClick, nil, nil)", "LuaUIEventFuncsToLua::RegisterLuaEvent error!"},
+      {"F.RegisterLuaEvent(plain * 10000 + 1, onClick, nil, nil)",
+       "LuaUIEventFuncsToLua::RegisterLuaEvent error!"},
       {"F.SetNeedClick(0, 1)", "LuaUIEventFuncsToLua::SetNeedClick error!com is null!com handle=0"},
       {"F.AddPressEvent(com + 1, onPress)", "LuaUIEventFuncsToLua::AddPressEvent error!"},
       {"F.AddClickEventByObj(9999, onClick)", "LuaUIEventFuncsToLua::AddClickEventByObj error!obj is null"},
@@ -103,13 +106,15 @@ TEST_F(LuaUIEventsTest, ALuaErrorInAHandlerIsLoggedAndEndsThatEventsDispatch) {
       " F.RegisterLuaEvent(com, function() error('handler broke') end, onPress, nil)"
       " F.RegisterLuaEvent(com, onClick, nil, nil)");
   Tap();
-  EXPECT_EQ(Heard(), "") << "the press list was emptied by the second registration; the click ended at the error";
+  EXPECT_EQ(Heard(), "")
+      << "the press list was emptied by the second registration; the click ended at the error";
   EXPECT_TRUE(capture->Contains("handler broke"));
 }
 
 TEST_F(LuaUIEventsTest, LuaBehavioursStartOnceWithTheirObject) {
   Run("view = G.GetGameObject(button):GetOrAddComponent('Vesk.LuaViewBehaviour')"
-      " view:OnInit('LoginView') view:OnInit(function(go) log('started ' .. tostring(go == G.GetGameObject(button))) end)");
+      " view:OnInit('LoginView') view:OnInit(function(go) log('started ' .. tostring(go == "
+      "G.GetGameObject(button))) end)");
   Step();
   Step();
   Run("view:OnInit(function() log('too late') end)");
@@ -120,7 +125,8 @@ TEST_F(LuaUIEventsTest, LuaBehavioursStartOnceWithTheirObject) {
 
 TEST_F(LuaUIEventsTest, AnEventListenersClickTakesLuaFunctionsAndVoidDelegates) {
   Run("listener = UIEventListener.Get(G.GetGameObject(button))"
-      " byDelegate = Vesk.LuaHelper.VoidDelegate(function(go) log('delegate ' .. tostring(go == G.GetGameObject(button))) end)"
+      " byDelegate = Vesk.LuaHelper.VoidDelegate(function(go) log('delegate ' .. tostring(go == "
+      "G.GetGameObject(button))) end)"
       " function byFunction(go) log('function ' .. tostring(go == G.GetGameObject(button))) end"
       " listener.onClick:Add(byDelegate) listener.onClick:Add(byFunction)");
   Tap();

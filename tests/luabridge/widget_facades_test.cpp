@@ -266,7 +266,8 @@ class Content : public testing_support::BuiltContentEnvironment {
 const auto* const kContent = static_cast<Content*>(::testing::AddGlobalTestEnvironment(new Content));
 
 widgets::UIWidget* WidgetOf(int32_t comHandle) {
-  return dynamic_cast<widgets::UIWidget*>(BrumelFramework::LuaObjectPool::singleton().GetComponent(comHandle));
+  return dynamic_cast<widgets::UIWidget*>(
+      BrumelFramework::LuaObjectPool::singleton().GetComponent(comHandle));
 }
 
 class WidgetFacadesTest : public foundation_testing::FoundationTest {
@@ -276,12 +277,13 @@ class WidgetFacadesTest : public foundation_testing::FoundationTest {
     if (registry.Find("Probe")) return;
     registry.StaticClass("Probe")
         .Function("Color", [](int32_t h) { return WidgetOf(h)->color(); })
-        .Function("Anchor",
-                  [](int32_t h, int32_t side) {
-                    const widgets::AnchorPoint& point = WidgetOf(h)->anchor(static_cast<widgets::AnchorSide>(side));
-                    return (point.target ? point.target->name() : std::string("none")) + " " +
-                           std::to_string(static_cast<int>(point.relative)) + " " + std::to_string(point.absolute);
-                  })
+        .Function(
+            "Anchor",
+            [](int32_t h, int32_t side) {
+              const widgets::AnchorPoint& point = WidgetOf(h)->anchor(static_cast<widgets::AnchorSide>(side));
+              return (point.target ? point.target->name() : std::string("none")) + " " +
+                     std::to_string(static_cast<int>(point.relative)) + " " + std::to_string(point.absolute);
+            })
         .Function("Corners", [](int32_t h) {
           const auto corners = WidgetOf(h)->localCorners();
           return std::to_string(int(corners[0].x)) + "," + std::to_string(int(corners[0].y)) + "," +

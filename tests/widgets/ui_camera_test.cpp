@@ -62,8 +62,8 @@ class UICameraTest : public widgets_testing::UISceneTest {
     Heard().clear();
   }
   // A clickable widget that records its events.
-  UIWidget* Button(engine::GameObject* parent, const std::string& name, int32_t depth, engine::Vector3 at = {},
-                   int32_t size = 100) {
+  UIWidget* Button(engine::GameObject* parent, const std::string& name, int32_t depth,
+                   engine::Vector3 at = {}, int32_t size = 100) {
     UIWidget* widget = AddWidget<UIWidget>(parent, name, depth, at, size, size);
     Clickable(widget);
     widget->gameObject()->AddComponent<EventRecorder>();

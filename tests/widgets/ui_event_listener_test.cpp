@@ -22,7 +22,8 @@ TEST_F(UIEventListenerTest, GetAddsOneListenerWhoseEventsRunTheirHandlersInOrder
   listener->onClick.Add([&](engine::GameObject* clicked) { calls += clicked == button ? "a" : "?"; });
   listener->onClick.Add([&](engine::GameObject*) { calls += "b"; });
   listener->onPress.Add([&](engine::GameObject*, bool pressed) { calls += pressed ? "P" : "p"; });
-  listener->onDrag.Add([&](engine::GameObject*, engine::Vector2 delta) { calls += std::to_string(int(delta.x)); });
+  listener->onDrag.Add(
+      [&](engine::GameObject*, engine::Vector2 delta) { calls += std::to_string(int(delta.x)); });
   listener->OnPress(true);
   listener->OnDrag({7.0f, 0.0f});
   listener->OnPress(false);

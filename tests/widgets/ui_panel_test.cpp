@@ -11,9 +11,9 @@
 
 #include "engine/assets/texture2d.h"
 #include "widgets/ui_label.h"
+#include "widgets/ui_scene_fixture.h"
 #include "widgets/ui_sprite.h"
 #include "widgets/ui_texture.h"
-#include "widgets/ui_scene_fixture.h"
 
 namespace widgets {
 namespace {
@@ -41,7 +41,8 @@ class UIPanelTest : public widgets_testing::UISceneTest {
     for (const UIDrawCall& call : panel.drawCalls()) {
       auto named = materials_.find(call.material);
       text += (text.empty() ? "" : " ") + std::to_string(call.renderQueue) + ":" +
-              (named == materials_.end() ? "default" : named->second) + "x" + std::to_string(call.widgetCount);
+              (named == materials_.end() ? "default" : named->second) + "x" +
+              std::to_string(call.widgetCount);
     }
     return text;
   }
@@ -191,7 +192,8 @@ TEST_F(UIPanelTest, ClipRegionsOffsetsAndTheClipMovedCallback) {
   std::vector<std::string> moves;
   panel->onClipMove = [&](UIPanel&) { moves.push_back("first"); };
   panel->onClipMove = [&](UIPanel& moved) {
-    moves.push_back(std::to_string(int(moved.clipOffset().x)) + "," + std::to_string(int(moved.clipOffset().y)));
+    moves.push_back(std::to_string(int(moved.clipOffset().x)) + "," +
+                    std::to_string(int(moved.clipOffset().y)));
   };
   panel->set_clipOffset({5, -5});
   panel->set_clipOffset({5, -5});

@@ -24,7 +24,8 @@ struct UIScene {
   widgets::UICamera* uiCamera = nullptr;
 };
 
-inline engine::GameObject* Child(engine::GameObject* parent, const std::string& name, engine::Vector3 position = {}) {
+inline engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
+                                 engine::Vector3 position = {}) {
   engine::GameObject* child = engine::GameObject::Create(name);
   child->transform()->SetParent(parent->transform(), false);
   child->transform()->set_localPosition(position);
@@ -50,8 +51,8 @@ inline widgets::UIPanel* AddPanel(engine::GameObject* parent, const std::string&
 }
 
 template <class W>
-W* AddWidget(engine::GameObject* parent, const std::string& name, int32_t depth, engine::Vector3 position = {},
-             int32_t width = 100, int32_t height = 100) {
+W* AddWidget(engine::GameObject* parent, const std::string& name, int32_t depth,
+             engine::Vector3 position = {}, int32_t width = 100, int32_t height = 100) {
   auto* widget = Child(parent, name, position)->AddComponent<W>();
   widget->set_depth(depth);
   widget->SetDimensions(width, height);

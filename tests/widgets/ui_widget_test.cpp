@@ -37,10 +37,10 @@ TEST_F(UIWidgetTest, SizesAreWholePixelsOfAtLeastTwoAndPivotsPlaceTheCorners) {
   EXPECT_EQ(widget->height(), 2);
   widget->SetDimensions(40, 20);
   const std::pair<int32_t, engine::Vector4> pivots[] = {
-      {1, {0, -20, 40, 0}},   {2, {-20, -20, 20, 0}},   {3, {-40, -20, 0, 0}},
-      {4, {0, -10, 40, 10}},  {5, {-20, -10, 20, 10}},  {6, {-40, -10, 0, 10}},
-      {7, {0, 0, 40, 20}},    {8, {-20, 0, 20, 20}},    {9, {-40, 0, 0, 20}},
-      {0, {0, -20, 40, 0}},   {12, {0, -20, 40, 0}},  // other numbers: kept, laid out as top-left
+      {1, {0, -20, 40, 0}},    {2, {-20, -20, 20, 0}}, {3, {-40, -20, 0, 0}}, {4, {0, -10, 40, 10}},
+      {5, {-20, -10, 20, 10}}, {6, {-40, -10, 0, 10}}, {7, {0, 0, 40, 20}},   {8, {-20, 0, 20, 20}},
+      {9, {-40, 0, 0, 20}},    {0, {0, -20, 40, 0}},   {12, {0, -20, 40, 0}},  // other numbers: kept, laid
+                                                                               // out as top-left
   };
   for (const auto& [pivot, edges] : pivots) {
     widget->set_pivot(pivot);
@@ -146,8 +146,8 @@ TEST_F(UIWidgetTest, PixelPerfectSizesComeFromWhatTheWidgetShows) {
 
 TEST_F(UIWidgetTest, FillAmountsStayWithinZeroToOne) {
   auto* sprite = AddWidget<UISprite>(root, "Sprite", 0);
-  const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-2.0f, 0.0f},
-                                           {std::numeric_limits<float>::infinity(), 1.0f}};
+  const std::pair<float, float> cases[] = {
+      {0.25f, 0.25f}, {1.5f, 1.0f}, {-2.0f, 0.0f}, {std::numeric_limits<float>::infinity(), 1.0f}};
   for (const auto& [given, kept] : cases) {
     sprite->set_fillAmount(given);
     EXPECT_EQ(sprite->fillAmount(), kept) << given;

@@ -5,7 +5,9 @@ namespace engine {
 namespace {
 
 void DescribeBoxCollider(TypeBuilder<BoxCollider>& type) {
-  type.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size).Field("enabled", &BoxCollider::enabled);
+  type.Field("center", &BoxCollider::center)
+      .Field("size", &BoxCollider::size)
+      .Field("enabled", &BoxCollider::enabled);
 }
 
 }  // namespace
