@@ -117,14 +117,15 @@ void UIPanel::SettleAlpha() {
 
 void UIPanel::Rebuild() {
   drawn_.clear();
-  for (UIWidget* widget : widgets_) {
+  for (size_t place = 0; place < widgets_.size(); ++place) {
+    UIWidget* widget = widgets_[place];
     if (widget->color_.a * settledAlpha_ > 0.0f && widget->hasContent()) {
-      drawn_.push_back({widget->depth_, widget->creationOrder_, widget->material(), widget});
+      const uint64_t depth = static_cast<uint32_t>(widget->depth_) ^ 0x8000'0000u;  // ordered as unsigned
+      drawn_.push_back({depth << 32 | static_cast<uint32_t>(place), widget->material(), widget});
     }
   }
-  std::sort(drawn_.begin(), drawn_.end(), [](const DrawnWidget& a, const DrawnWidget& b) {
-    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-  });
+  std::sort(drawn_.begin(), drawn_.end(),
+            [](const DrawnWidget& a, const DrawnWidget& b) { return a.order < b.order; });
   drawCalls_.clear();
   for (const DrawnWidget& drawn : drawn_) {
     if (drawCalls_.empty() || drawCalls_.back().material != drawn.material)

@@ -22,11 +22,11 @@ struct UIDrawCall {
 };
 
 // A panel groups the widgets below it and draws them: widgets that are enabled on active objects,
-// have alpha above 0 and something to show, in depth order (equal depths in the order the widgets were
-// made), one draw call per run of widgets sharing a material. Panels settle once a frame in the widget
-// package's late pass, by depth (equal depths in the order the panels were made): the first starts at
-// render queue 3000 and each next one after the previous one's draw calls. A clipping panel shows only
-// its clip region; the others show the whole virtual screen.
+// have alpha above 0 and something to show, in depth order (equal depths in the order the widgets came
+// into the panel, enabled below it), one draw call per run of widgets sharing a material. Panels settle once
+// a frame in the widget package's late pass, by depth (equal depths in the order the panels were made): the
+// first starts at render queue 3000 and each next one after the previous one's draw calls. A clipping panel
+// shows only its clip region; the others show the whole virtual screen.
 class UIPanel : public engine::Behaviour {
   ENGINE_OBJECT(UIPanel, engine::Behaviour)
 
@@ -88,8 +88,7 @@ class UIPanel : public engine::Behaviour {
   friend void DescribeUIPanel(engine::TypeBuilder<UIPanel>& type);
 
   struct DrawnWidget {
-    int32_t depth;
-    uint64_t order;
+    uint64_t order;  // the depth, then the place in widgets_
     const void* material;
     UIWidget* widget;
   };

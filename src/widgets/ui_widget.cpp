@@ -12,11 +12,6 @@ namespace widgets {
 
 namespace {
 
-uint64_t NextCreationOrder() {
-  static uint64_t next = 1;
-  return next++;
-}
-
 // Whole pixels, the nearest one; a value that is not finite or beyond the widget range gives none.
 bool RoundToPixels(float value, int32_t& pixels) {
   const double rounded = std::floor(static_cast<double>(value) + 0.5);
@@ -65,28 +60,15 @@ void DescribeUIWidget(engine::TypeBuilder<UIWidget>& type) {
       .Field("topAnchor", &UIWidget::topAnchor_);
 }
 
-UIWidget::UIWidget() : creationOrder_(NextCreationOrder()) {
-  rightAnchor_.relative = 1.0f;
-  topAnchor_.relative = 1.0f;
+AnchorPoint UIWidget::*UIWidget::AnchorMember(AnchorSide side) {
+  static constexpr AnchorPoint UIWidget::*kMembers[] = {&UIWidget::leftAnchor_, &UIWidget::rightAnchor_,
+                                                        &UIWidget::bottomAnchor_, &UIWidget::topAnchor_};
+  return kMembers[static_cast<int>(side)];
 }
 
-AnchorPoint& UIWidget::AnchorOf(AnchorSide side) {
-  switch (side) {
-    case AnchorSide::Left:
-      return leftAnchor_;
-    case AnchorSide::Right:
-      return rightAnchor_;
-    case AnchorSide::Bottom:
-      return bottomAnchor_;
-    case AnchorSide::Top:
-      return topAnchor_;
-  }
-  return leftAnchor_;
-}
+AnchorPoint& UIWidget::AnchorOf(AnchorSide side) { return this->*AnchorMember(side); }
 
-const AnchorPoint& UIWidget::anchor(AnchorSide side) const {
-  return const_cast<UIWidget*>(this)->AnchorOf(side);
-}
+const AnchorPoint& UIWidget::anchor(AnchorSide side) const { return this->*AnchorMember(side); }
 
 void UIWidget::set_depth(int32_t depth) {
   if (depth_ == depth) return;

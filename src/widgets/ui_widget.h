@@ -39,8 +39,6 @@ class UIWidget : public engine::Behaviour {
  public:
   static constexpr int32_t kMinSize = 2;
 
-  UIWidget();
-
   int32_t depth() const { return depth_; }
   void set_depth(int32_t depth);
   int32_t width() const { return width_; }
@@ -86,9 +84,6 @@ class UIWidget : public engine::Behaviour {
   virtual bool hasContent() const { return false; }
   virtual const void* material() const { return nullptr; }
 
-  // Increases with every widget made; orders widgets of equal depth.
-  uint64_t creationOrder() const { return creationOrder_; }
-
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -104,6 +99,7 @@ class UIWidget : public engine::Behaviour {
   friend class UIUpdatePass;
   friend void DescribeUIWidget(engine::TypeBuilder<UIWidget>& type);
 
+  static AnchorPoint UIWidget::*AnchorMember(AnchorSide side);
   AnchorPoint& AnchorOf(AnchorSide side);
   // Follows the widget into the panel that is now the nearest, when that changed.
   void RefreshPanel();
@@ -116,11 +112,10 @@ class UIWidget : public engine::Behaviour {
   engine::Color color_ = engine::Color::white;
   int32_t pivot_ = static_cast<int32_t>(Pivot::Center);
   AnchorPoint leftAnchor_;
-  AnchorPoint rightAnchor_;
+  AnchorPoint rightAnchor_{nullptr, 1.0f, 0};
   AnchorPoint bottomAnchor_;
-  AnchorPoint topAnchor_;
+  AnchorPoint topAnchor_{nullptr, 1.0f, 0};
 
-  uint64_t creationOrder_;
   engine::Ref<UIPanel> panel_;  // the panel drawing the widget, while enabled
   int anchorStamp_ = -1;        // the pass that last placed it by its anchors
   bool placingByAnchors_ = false;
