@@ -14,7 +14,7 @@ struct Entry {
 };
 
 // Kept in step with the table in docs/content-format.md.
-const std::array<Entry, 18> kTable = {{
+const std::array<Entry, 20> kTable = {{
     {".scene", {"Scene", true, true}},
     {".prefab", {"GameObject", true, false}},
     {".asset", {"ScriptableObject", true, false}},
@@ -23,6 +23,8 @@ const std::array<Entry, 18> kTable = {{
     {".shader", {"Shader", true, false}},
     {".controller", {"AnimatorController", true, false}},
     {".overridecontroller", {"AnimatorOverrideController", true, false}},
+    {".atlas", {"UIAtlas", true, false}},
+    {".font", {"UIFont", true, false}},
     {".png", {"Texture2D", false, false}},
     {".jpg", {"Texture2D", false, false}},
     {".jpeg", {"Texture2D", false, false}},

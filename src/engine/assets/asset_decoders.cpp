@@ -183,9 +183,9 @@ std::shared_ptr<Object> DecodeTemplate(const BundlePayload& payload, const std::
 }
 
 struct Decoder {
-  std::string_view tag;
-  const TypeInfo& type;
-  std::shared_ptr<Object> (*decode)(const BundlePayload& payload, const std::string& source);
+  std::string tag;
+  const TypeInfo* type;
+  AssetDecodeFunction decode;
 };
 
 std::shared_ptr<Object> DecodeText(const BundlePayload& payload, const std::string& /*source*/) {
@@ -193,20 +193,21 @@ std::shared_ptr<Object> DecodeText(const BundlePayload& payload, const std::stri
   return std::make_shared<TextAsset>(payload.owner, payload.bytes);
 }
 
-const std::vector<Decoder>& Decoders() {
-  static const std::vector<Decoder> decoders = {
-      {"TextAsset", TextAsset::StaticType(), DecodeText},
-      {"Texture2D", Texture2D::StaticType(), DecodeTexture},
-      {"AudioClip", AudioClip::StaticType(), DecodeAudioClip},
-      {"AssetBundleManifest", AssetBundleManifest::StaticType(), DecodeManifest},
-      {"Shader", Shader::StaticType(), DecodeShader},
-      {"Material", Material::StaticType(), DecodeMaterial},
-      {"Sprite", Sprite::StaticType(), DecodeSprite},
-      {"ScriptableObject", ScriptableObject::StaticType(), DecodeScriptableObject},
-      {"AnimatorController", AnimatorController::StaticType(), DecodeAnimatorController},
-      {"AnimatorOverrideController", AnimatorOverrideController::StaticType(),
+// The engine's own types, then those registered by the layers above.
+std::vector<Decoder>& Decoders() {
+  static std::vector<Decoder> decoders = {
+      {"TextAsset", &TextAsset::StaticType(), DecodeText},
+      {"Texture2D", &Texture2D::StaticType(), DecodeTexture},
+      {"AudioClip", &AudioClip::StaticType(), DecodeAudioClip},
+      {"AssetBundleManifest", &AssetBundleManifest::StaticType(), DecodeManifest},
+      {"Shader", &Shader::StaticType(), DecodeShader},
+      {"Material", &Material::StaticType(), DecodeMaterial},
+      {"Sprite", &Sprite::StaticType(), DecodeSprite},
+      {"ScriptableObject", &ScriptableObject::StaticType(), DecodeScriptableObject},
+      {"AnimatorController", &AnimatorController::StaticType(), DecodeAnimatorController},
+      {"AnimatorOverrideController", &AnimatorOverrideController::StaticType(),
        DecodeAnimatorOverrideController},
-      {"GameObject", GameObject::StaticType(), DecodeTemplate},
+      {"GameObject", &GameObject::StaticType(), DecodeTemplate},
   };
   return decoders;
 }
@@ -215,20 +216,24 @@ const std::vector<Decoder>& Decoders() {
 // one (a ScriptableObject subclass).
 const Decoder* DecoderOf(std::string_view tag) {
   for (const Decoder& decoder : Decoders()) {
-    if (decoder.tag == tag || decoder.type.name() == tag) return &decoder;
+    if (decoder.tag == tag || decoder.type->name() == tag) return &decoder;
   }
   const TypeInfo* registered = TypeRegistry::Instance().Find(tag);
   for (const Decoder& decoder : Decoders()) {
-    if (registered && registered->IsA(decoder.type)) return &decoder;
+    if (registered && registered->IsA(*decoder.type)) return &decoder;
   }
   return nullptr;
 }
 
 }  // namespace
 
+void RegisterAssetDecoder(std::string tag, const TypeInfo& type, AssetDecodeFunction decode) {
+  Decoders().push_back({std::move(tag), &type, decode});
+}
+
 const TypeInfo* AssetTypeOfTag(std::string_view tag) {
   for (const Decoder& decoder : Decoders()) {
-    if (decoder.tag == tag) return &decoder.type;
+    if (decoder.tag == tag) return decoder.type;
   }
   return DecoderOf(tag) ? TypeRegistry::Instance().Find(tag) : nullptr;
 }

@@ -26,6 +26,10 @@ TEST_F(BoxColliderTest, BoundsHoldTheTransformedBox) {
   EXPECT_EQ(bounds.center, engine::Vector3(10, 2, 0));
   EXPECT_EQ(bounds.size(), engine::Vector3(4, 2, 8)) << "turned a quarter about y and doubled";
   EXPECT_EQ(bounds.ClosestPoint({0, 2, 0}), engine::Vector3(8, 2, 0));
+
+  box->center = {0, 0, 1};
+  EXPECT_EQ(box->bounds().center, engine::Vector3(12, 2, 0)) << "the centre turned and scaled too";
+  EXPECT_EQ(box->bounds().size(), engine::Vector3(4, 2, 8));
 }
 
 }  // namespace
