@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/plane.h"
 

@@ -94,7 +94,7 @@ class LuaState {
   const ClassRegistry* registry_ = nullptr;
   std::unordered_map<const ClassDef*, int> metatables_;
   int plainMetatableRef_ = -1;
-  int valueClassRefs_[6] = {-1, -1, -1, -1, -1, -1};
+  int valueClassRefs_[7] = {-1, -1, -1, -1, -1, -1, -1};
   std::shared_ptr<LuaCoroutines> coroutines_;
 };
 

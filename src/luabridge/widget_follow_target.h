@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/math/plane.h"
 

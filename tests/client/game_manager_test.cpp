@@ -17,7 +17,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

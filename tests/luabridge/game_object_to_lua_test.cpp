@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/resident_object_manager.h"
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "luabridge/component_to_lua.h"

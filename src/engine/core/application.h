@@ -33,6 +33,11 @@ class Application {
   static std::string companyName();
   static std::string systemLanguage();
 
+  // True while the game runs, which is always in the host; tests clear it to reach the branches that
+  // content takes in the editor.
+  static bool isPlaying();
+  static void set_isPlaying(bool playing);
+
   // Asks the host to stop: the current frame finishes, then the loop ends.
   static void Quit();
   static bool isQuitRequested();

@@ -22,9 +22,10 @@ enum class FramePhase {
   LatchInput,        // injected input becomes this frame's input
   StartBehaviours,   // Start of behaviours enabled since the last start phase
   FixedSteps,        // each fixed step: FixedUpdate, then routines waiting for it
-  Update,
+  Update,            // Update, then the behaviours' delayed calls that are due
   Coroutines,        // next-frame, timed, yieldable, async-operation and routine waits
   LateUpdate,
+  Render,            // every enabled camera renders (the render layer's pass)
   Gui,               // OnGUI
   EndOfFrame,        // routines waiting for the end of the frame
   SceneLoads,        // scene loads and unloads
@@ -85,6 +86,12 @@ class Engine {
     std::size_t holes = 0;
   };
 
+  struct DelayedCall {
+    Ref<Behaviour> owner;
+    double due;  // game time
+    std::function<void()> call;
+  };
+
   struct Hook {
     int id;
     FramePhase phase;
@@ -98,6 +105,10 @@ class Engine {
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(Object& object);
   CoroutineRunner& coroutines() { return coroutines_; }
+  void AddInvoke(Behaviour& owner, std::function<void()> call, double delaySeconds);
+  void CancelInvokes(const Behaviour& owner);
+  bool HasInvokes(const Behaviour& owner) const;
+  void RunInvokes();
 
   void AdvanceClocks(double deltaSeconds);
   void RunStarts();
@@ -115,6 +126,7 @@ class Engine {
   std::array<CallbackList, kCallbackCount> lists_;
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<DelayedCall> invokes_;
   CoroutineRunner coroutines_;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;

@@ -14,6 +14,28 @@ struct Liveness {
 };
 }  // namespace detail
 
+// How an object shows in the editing tools and whether it is saved and swept; the numbers are the
+// engine's, which content and code pass as plain integers (52 is DontSave, 61 HideAndDontSave).
+enum class HideFlags : int {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+};
+
+constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+  return static_cast<HideFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+// True when every bit of `bits` is set in `flags`.
+constexpr bool HasHideFlags(HideFlags flags, HideFlags bits) {
+  return (static_cast<int>(flags) & static_cast<int>(bits)) == static_cast<int>(bits);
+}
+
 // The base of every engine object: game objects, components and assets. Each has an instance id
 // that is never reused and a name.
 class Object : public std::enable_shared_from_this<Object> {
@@ -30,6 +52,9 @@ class Object : public std::enable_shared_from_this<Object> {
   int GetInstanceID() const { return instanceId_; }
   virtual const std::string& name() const { return name_; }
   virtual void set_name(std::string name) { name_ = std::move(name); }
+
+  HideFlags hideFlags() const { return hideFlags_; }
+  void set_hideFlags(HideFlags flags) { hideFlags_ = flags; }
 
   // True once the object has been destroyed; it then reads as none through every Ref.
   bool destroyed() const { return !liveness_->alive; }
@@ -57,6 +82,7 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   int instanceId_;
   std::string name_;
+  HideFlags hideFlags_ = HideFlags::None;
   std::shared_ptr<detail::Liveness> liveness_;
 };
 

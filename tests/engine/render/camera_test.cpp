@@ -1,4 +1,4 @@
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
-#include "engine_fixture.h"
-#include "math/vector3_near.h"
+#include "engine/core/engine_fixture.h"
+#include "engine/core/math/vector3_near.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST_F(CameraTest, IsRegisteredWithItsSavedFields) {
   std::vector<std::string> names;
   for (const engine::FieldInfo& field : type->fields()) names.push_back(field.name);
   EXPECT_EQ(names, (std::vector<std::string>{"fieldOfView", "orthographic", "orthographicSize", "nearClipPlane",
-                                             "farClipPlane", "cullingMask", "depth", "rect"}));
+                                             "farClipPlane", "cullingMask", "depth", "rect", "clearFlags",
+                                             "backgroundColor"}));
   GameObject* object = GameObject::Create("by name");
   EXPECT_NE(dynamic_cast<Camera*>(object->AddComponent("engine.Camera")), nullptr);
 }

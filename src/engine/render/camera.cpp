@@ -1,10 +1,11 @@
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math/mathf.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 
@@ -30,7 +31,9 @@ void DescribeCamera(TypeBuilder<Camera>& type) {
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("cullingMask", &Camera::cullingMask)
       .Field("depth", &Camera::depth)
-      .Field("rect", &Camera::rect);
+      .Field("rect", &Camera::rect)
+      .Field("clearFlags", &Camera::clearFlags)
+      .Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace
@@ -48,13 +51,20 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras(); }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+Camera* Camera::current() { return RenderPipeline::current(); }
+
+void Camera::Render() { RenderPipeline::Render(*this); }
+
+void Camera::OnEnable() {
+  RenderPipeline::EnsureInstalled();
+  EnabledCameras().push_back(this);
+}
 
 void Camera::OnDisable() { Forget(this); }
 
 Rect Camera::pixelRect() const {
-  float width = static_cast<float>(Screen::width());
-  float height = static_cast<float>(Screen::height());
+  float width = static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::width());
+  float height = static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::height());
   return {rect.x * width, rect.y * height, rect.width * width, rect.height * height};
 }
 
@@ -68,17 +78,30 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+  if (customProjection_) return *customProjection_;
   if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
   float half_width = orthographicSize * aspect();
   return Matrix4x4::Ortho(-half_width, half_width, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+  if (customWorldToCamera_) return *customWorldToCamera_;
   Matrix4x4 placement = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one);
   return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * placement.inverse();
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+
+// The clip-space corner opposite the plane is kept where it was, which bends the depth range onto
+// the plane (the usual oblique near-plane construction).
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+  Matrix4x4 projection = projectionMatrix();
+  Vector4 corner = projection.inverse() * Vector4(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1.0f, 1.0f);
+  float dot = Vector4::Dot(clipPlane, corner);
+  Vector4 scaled = dot != 0.0f ? clipPlane * (2.0f / dot) : clipPlane;
+  projection.SetRow(2, scaled - projection.GetRow(3));
+  return projection;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
   Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
