@@ -89,7 +89,10 @@ class Material : public Object {
   Color color() const { return GetColor(kMainColor); }
   void set_color(Color value) { SetColor(kMainColor, value); }
 
-  void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
+  // An empty name enables nothing.
+  void EnableKeyword(std::string_view keyword) {
+    if (!keyword.empty()) keywords_.emplace(keyword);
+  }
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
   // The enabled keywords, in name order.

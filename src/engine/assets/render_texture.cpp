@@ -7,6 +7,7 @@
 #include "engine/assets/texture2d.h"
 #include "engine/core/console.h"
 #include "engine/core/ref.h"
+#include "engine/core/system_info.h"
 
 namespace engine {
 
@@ -108,6 +109,21 @@ void RenderTexture::CopyResized(const Texture& source) {
   }
   fill_.reset();
   pixels_ = std::move(copied);
+}
+
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
+  switch (format) {
+    case RenderTextureFormat::Depth:
+    case RenderTextureFormat::Shadowmap:
+      return SystemInfo::supportsDepthRenderTextures();
+    case RenderTextureFormat::ARGBHalf:
+    case RenderTextureFormat::RGHalf:
+    case RenderTextureFormat::RHalf:
+    case RenderTextureFormat::DefaultHDR:
+      return SystemInfo::supportsHalfFloatRenderTextures();
+    default:
+      return true;
+  }
 }
 
 RenderTexture* RenderTexture::active() { return State().active.get(); }

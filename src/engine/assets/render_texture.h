@@ -79,6 +79,9 @@ class RenderTexture : public Texture {
   // engine does not keep (a cubemap) leaves the texture as it was.
   void CopyResized(const Texture& source);
 
+  // Whether the device renders into the format (the depth and half-float kinds are settings).
+  static bool SupportsFormat(RenderTextureFormat format);
+
   // The texture that pixel reads take from; none by default.
   static RenderTexture* active();
   static void set_active(RenderTexture* texture);

@@ -86,4 +86,11 @@ class Object : public std::enable_shared_from_this<Object> {
   std::shared_ptr<detail::Liveness> liveness_;
 };
 
+// The shared ownership of an object as a T: none for nullptr and for an object no shared_ptr owns.
+template <class T>
+std::shared_ptr<T> SharedOf(T* object) {
+  std::shared_ptr<Object> owner = object ? object->weak_from_this().lock() : nullptr;
+  return owner ? std::shared_ptr<T>(owner, object) : nullptr;
+}
+
 }  // namespace engine
