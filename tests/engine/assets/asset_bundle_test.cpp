@@ -46,11 +46,13 @@ class AssetBundleTest : public ::testing::Test {
     writer.AddAsset("logo.txt", "TextAsset", "not the texture");
     writer.AddAsset("logo.sprite", "Sprite",
                     R"({"texture": {"$bundle": "ui/common", "$asset": "textures/logo.png"}, "rect": [1, 0, 1, 1]})");
-    writer.AddAsset("gray.shader", "Shader", R"({"name": "UI/Grayscale"})");
+    writer.AddAsset("gray.shader", "Shader",
+                    R"({"name": "UI/Grayscale", "renderQueue": 3000,
+                        "properties": {"_MainTex": "texture", "_Color": "color", "_Intensity": "range"}})");
     writer.AddAsset("button.mat", "Material",
                     R"({"shader": "UI/Grayscale", "floats": {"_Intensity": 0.5}, "colors": {"_Color": [1, 0, 0, 1]},
                         "textures": {"_MainTex": {"$bundle": "ui/common", "$asset": "logo"}},
-                        "keywords": ["GRAY_ON"]})");
+                        "keywords": ["GRAY_ON"], "renderQueue": 3100})");
     return WriteBundle(file, writer);
   }
 
@@ -85,6 +87,9 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   auto shader = bundle->LoadAsset<engine::Shader>("gray");
   ASSERT_TRUE(shader);
   EXPECT_EQ(engine::Shader::Find("UI/Grayscale"), shader);
+  EXPECT_EQ(shader->renderQueue(), 3000);
+  EXPECT_TRUE(shader->HasProperty(engine::Shader::PropertyToID("_Intensity")));
+  EXPECT_FALSE(shader->HasProperty(engine::Shader::PropertyToID("_TintColor")));
 
   auto material = bundle->LoadAsset<engine::Material>("button");
   ASSERT_TRUE(material);
@@ -92,6 +97,8 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   EXPECT_FLOAT_EQ(material->GetFloat("_Intensity"), 0.5f);
   EXPECT_EQ(material->color(), engine::Color::red);
   EXPECT_TRUE(material->IsKeywordEnabled("GRAY_ON"));
+  EXPECT_EQ(material->renderQueue(), 3100);
+  EXPECT_TRUE(material->HasProperty("_Color"));
   EXPECT_EQ(material->mainTexture(), bundle->LoadAsset<engine::Texture2D>("textures/logo.png"));
 
   auto sprite = bundle->LoadAsset<engine::Sprite>("logo");
@@ -103,6 +110,7 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   BundleWriter broken("ui/broken");
   broken.AddAsset("far.mat", "Material", R"({"textures": {"_MainTex": {"$bundle": "ui/absent", "$asset": "x"}}})");
   broken.AddAsset("bad.sprite", "Sprite", R"({"texture": 5})");
+  broken.AddAsset("bad.shader", "Shader", R"({"name": "Bad", "properties": {"_X": "matrix"}})");
   std::shared_ptr<AssetBundle> other = AssetBundle::LoadFromFile(WriteBundle("broken", broken));
   ASSERT_TRUE(other);
   auto far = other->LoadAsset<engine::Material>("far");
@@ -111,6 +119,8 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   EXPECT_TRUE(console_->Contains("ui/absent:x (the bundle is not open)"));
   EXPECT_FALSE(other->LoadAsset<engine::Sprite>("bad"));
   EXPECT_TRUE(console_->Contains("Cannot load asset bad.sprite of bundle ui/broken"));
+  EXPECT_FALSE(other->LoadAsset<engine::Shader>("bad"));
+  EXPECT_TRUE(console_->Contains("shader property _X must be one of color, vector, float, range, texture"));
 }
 
 TEST_F(AssetBundleTest, NotABundleOrASecondBundleOfTheSameNameGivesNone) {
