@@ -10,7 +10,7 @@ void RenderEffect::Register() {
   if (effectNode) return;
   RenderEffectManager* owner = EffectManager();
   if (!owner) return;
-  manager = owner;
+  listOwner = owner;
   inStaticList = IsStatic() && engine::Application::isPlaying();
   effectNode = inStaticList ? owner->AddStaticEffect(this) : owner->AddDynamicEffect(this);
 }
@@ -19,12 +19,12 @@ void RenderEffect::Register() {
 void RenderEffect::Unregister() {
   if (!effectNode) return;
   if (inStaticList) {
-    manager->RemoveStaticEffect(*effectNode);
+    listOwner->RemoveStaticEffect(*effectNode);
   } else {
-    manager->RemoveDynamicEffect(*effectNode);
+    listOwner->RemoveDynamicEffect(*effectNode);
   }
   effectNode.reset();
-  manager = nullptr;
+  listOwner = nullptr;
 }
 
 }  // namespace Halcyra

@@ -35,7 +35,7 @@ class RenderEffect : public engine::Behaviour {
   void Unregister();
 
   std::optional<RenderEffectManager::EffectNode> effectNode;
-  RenderEffectManager* manager = nullptr;  // the manager whose list holds the node
+  RenderEffectManager* listOwner = nullptr;  // the manager whose list holds the node
   bool inStaticList = false;
 };
 

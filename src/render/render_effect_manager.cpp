@@ -13,7 +13,7 @@ RenderEffectManager::~RenderEffectManager() {
   for (EffectList* list : {&staticEffects, &dynamicEffects}) {
     for (RenderEffect* effect : *list) {
       effect->effectNode.reset();
-      effect->manager = nullptr;
+      effect->listOwner = nullptr;
     }
   }
 }

@@ -41,6 +41,8 @@ class RenderEffectManager {
                     std::optional<engine::MaterialPropertyBlock>& propertyBlock);
   // Drops what the cache keeps for a renderer that is going away.
   void ForgetRenderer(int rendererInstanceId) { staticEffectCache.erase(rendererInstanceId); }
+  // Static renderers whose matched effects the cache keeps.
+  std::size_t cachedRendererCount() const { return staticEffectCache.size(); }
 
  protected:
   virtual void SetupRendererStart(HalcyraRenderer& renderer, ShaderKeywords& keywords,
