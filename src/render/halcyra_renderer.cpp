@@ -7,13 +7,6 @@ namespace Halcyra {
 
 namespace {
 
-void DescribeHalcyraRenderer(engine::TypeBuilder<HalcyraRenderer>& type) {
-  type.Field("materials", &HalcyraRenderer::materials)
-      .Field("renderQueue", &HalcyraRenderer::renderQueue)
-      .Field("keywords", &HalcyraRenderer::keywords)
-      .Field("isStatic", &HalcyraRenderer::isStatic);
-}
-
 // Never destroyed: managers kept by other statics may go after it at exit.
 std::list<RenderEffectManager*>& EffectManagers() {
   static auto* managers = new std::list<RenderEffectManager*>;
@@ -22,7 +15,14 @@ std::list<RenderEffectManager*>& EffectManagers() {
 
 }  // namespace
 
-ENGINE_DEFINE_TYPE(HalcyraRenderer, "Halcyra.HalcyraRenderer", &DescribeHalcyraRenderer)
+void HalcyraRenderer::Describe(engine::TypeBuilder<HalcyraRenderer>& type) {
+  type.Field("materials", &HalcyraRenderer::materials)
+      .Field("renderQueue", &HalcyraRenderer::renderQueue)
+      .Field("keywords", &HalcyraRenderer::keywords)
+      .Field("isStatic", &HalcyraRenderer::isStatic);
+}
+
+ENGINE_DEFINE_TYPE(HalcyraRenderer, "Halcyra.HalcyraRenderer", &HalcyraRenderer::Describe)
 
 HalcyraRenderer::ManagerNode HalcyraRenderer::RegisterEffectManager(RenderEffectManager* manager) {
   return EffectManagers().insert(EffectManagers().end(), manager);
@@ -40,29 +40,37 @@ void HalcyraRenderer::ClearCustomBounds() {
   UnregisterCulling();
 }
 
-std::vector<std::shared_ptr<engine::Material>>& HalcyraRenderer::GetVariantMaterials() {
-  if (variantMaterials.size() != materials.size()) variantMaterials = std::vector<std::shared_ptr<engine::Material>>(materials.size());
-  return variantMaterials;
-}
-
-// Without source materials the renderer keeps what it has.
+// Without source materials the renderer keeps what it has. The variants of the last preparation
+// stay while they live and the sources, queue and keyword set are the same (the sources change
+// through set_Materials): the cache would give them again, so a steady renderer costs a comparison
+// instead of a lookup per material.
 void HalcyraRenderer::Prepare() {
   if (materials.empty()) return;
   ShaderKeywords working = keywords;
   for (RenderEffectManager* manager : EffectManagers()) manager->ApplyEffects(*this, working, propertyBlock);
   std::vector<std::shared_ptr<engine::Material>>& variants = GetVariantMaterials();
+  const bool same = !sourcesChanged && working == preparedKeywords && renderQueue == preparedQueue;
+  bool changed = !same;
   for (std::size_t i = 0; i < materials.size(); ++i) {
+    if (same && variants[i] && !variants[i]->destroyed()) continue;
+    changed = true;
     const std::shared_ptr<engine::Material>& source = materials[i];
     if (source) {
-      const std::shared_ptr<engine::Material>& variant = MaterialVariantCache::Instance().GetVariant(*source, renderQueue, working);
-      if (variants[i] != variant) variants[i] = variant;
+      variants[i] = MaterialVariantCache::Instance().GetVariant(*source, renderQueue, working);
     } else {
       variants[i].reset();
     }
   }
+  sourcesChanged = false;
+  preparedKeywords = working;
+  preparedQueue = renderQueue;
   engine::Renderer* target = renderer.get();
   if (!target) return;
-  target->set_sharedMaterials(variants);
+  // The renderer's slots are handed over again only when they are no longer these variants.
+  if (changed || target->materialsVersion() != handedVersion) {
+    target->set_sharedMaterials(variants);
+    handedVersion = target->materialsVersion();
+  }
   if (propertyBlock) target->SetPropertyBlock(*propertyBlock);
 }
 

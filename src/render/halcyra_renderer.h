@@ -34,7 +34,10 @@ class HalcyraRenderer : public engine::Behaviour, public engine::WillRenderHook 
   static void UnregisterEffectManager(ManagerNode node);
 
   const std::vector<std::shared_ptr<engine::Material>>& Materials() const { return materials; }
-  void set_Materials(std::vector<std::shared_ptr<engine::Material>> sources) { materials = std::move(sources); }
+  void set_Materials(std::vector<std::shared_ptr<engine::Material>> sources) {
+    materials = std::move(sources);
+    sourcesChanged = true;
+  }
   // -1 keeps each material's own queue.
   int RenderQueue() const { return renderQueue; }
   void set_RenderQueue(int queue) { renderQueue = queue; }
@@ -52,14 +55,16 @@ class HalcyraRenderer : public engine::Behaviour, public engine::WillRenderHook 
   bool isCullingRegistered() const { return cullingNode.has_value(); }
 
   // The variant array handed to the renderer, reused while it has the sources' length.
-  std::vector<std::shared_ptr<engine::Material>>& GetVariantMaterials();
+  std::vector<std::shared_ptr<engine::Material>>& GetVariantMaterials() {
+    if (variantMaterials.size() != materials.size()) variantMaterials.assign(materials.size(), nullptr);
+    return variantMaterials;
+  }
   // None until a render-effect manager makes one.
   std::optional<engine::MaterialPropertyBlock>& PropertyBlock() { return propertyBlock; }
 
   void OnWillRenderObject() override { Prepare(); }
 
   // Saved fields.
-  std::vector<std::shared_ptr<engine::Material>> materials;
   std::int32_t renderQueue = -1;
   ShaderKeywords keywords;
   bool isStatic = false;
@@ -71,14 +76,23 @@ class HalcyraRenderer : public engine::Behaviour, public engine::WillRenderHook 
   void OnDestroy() override;
 
  private:
+  static void Describe(engine::TypeBuilder<HalcyraRenderer>& type);
   void Prepare();
   void RegisterCulling();
   void UnregisterCulling();
 
+  // Saved field, before renderQueue.
+  std::vector<std::shared_ptr<engine::Material>> materials;
   std::optional<std::vector<engine::Bounds>> customBounds;
   std::optional<CullingManager::Node> cullingNode;
   std::optional<engine::MaterialPropertyBlock> propertyBlock;
   std::vector<std::shared_ptr<engine::Material>> variantMaterials;
+  // What the variants were last made for; the sources count as changed until the first preparation.
+  bool sourcesChanged = true;
+  std::int32_t preparedQueue = -1;
+  ShaderKeywords preparedKeywords;
+  // The renderer's materials version right after the variants were handed to it.
+  unsigned handedVersion = 0;
   engine::Ref<engine::Renderer> renderer;
 };
 

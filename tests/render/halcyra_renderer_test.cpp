@@ -102,7 +102,7 @@ class HalcyraRendererTest : public engine_testing::RenderTest {
     object->SetActive(false);
     object->AddComponent<engine::MeshRenderer>();
     auto* wrapper = object->AddComponent<HalcyraRenderer>();
-    wrapper->materials = std::move(sources);
+    wrapper->set_Materials(std::move(sources));
     wrapper->renderQueue = queue;
     if (keywordBit >= 0) wrapper->SetKeyword(keywordBit);
     object->SetActive(true);
@@ -200,10 +200,10 @@ TEST_F(HalcyraRendererTest, ADestroyedVariantIsMadeAgainAndTheVariantArrayIsReus
   EXPECT_EQ(MaterialVariantCache::Instance().size(), cached);
   EXPECT_EQ(&wrapper->GetVariantMaterials(), array);
 
-  wrapper->materials.push_back(stone);
+  wrapper->set_Materials({stone, stone});
   wrapper->OnWillRenderObject();
   EXPECT_EQ(wrapper->ZorinRenderer()->sharedMaterials().size(), 2u) << "a new length, a new array";
-  wrapper->materials.clear();
+  wrapper->set_Materials({});
   wrapper->OnWillRenderObject();
   EXPECT_EQ(wrapper->ZorinRenderer()->sharedMaterials().size(), 2u) << "without sources nothing changes";
 }

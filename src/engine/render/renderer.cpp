@@ -41,7 +41,10 @@ Renderer::~Renderer() { std::erase(Registered(), this); }
 
 const std::vector<Renderer*>& Renderer::allRenderers() { return Registered(); }
 
-void Renderer::set_sharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) { materials_ = materials; }
+void Renderer::set_sharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+  materials_ = materials;
+  ++materialsVersion_;
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
   return materials_.empty() ? nullptr : materials_.front();
@@ -50,6 +53,7 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
   if (materials_.empty()) materials_.resize(1);
   materials_.front() = std::move(material);
+  ++materialsVersion_;
 }
 
 void Renderer::MakeOwnCopies() {
@@ -61,6 +65,7 @@ void Renderer::MakeOwnCopies() {
     copy->set_name(held->name() + " (Instance)");
     ownCopies_[slot] = copy;
     held = std::move(copy);
+    ++materialsVersion_;
   }
 }
 
@@ -83,6 +88,7 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 void Renderer::set_materials(const std::vector<std::shared_ptr<Material>>& materials) {
   materials_ = materials;
   ownCopies_ = materials;
+  ++materialsVersion_;
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {

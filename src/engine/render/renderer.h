@@ -34,6 +34,8 @@ class Renderer : public Behaviour {
   static const std::vector<Renderer*>& allRenderers();
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  // Goes up whenever a slot changes, so a caller that set the slots can tell they are still its own.
+  unsigned materialsVersion() const { return materialsVersion_; }
   // Takes the list's length as the slot count.
   void set_sharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
   // The first slot's material; none without slots.
@@ -67,6 +69,7 @@ class Renderer : public Behaviour {
   void MakeOwnCopies();
 
   std::vector<std::shared_ptr<Material>> materials_;
+  unsigned materialsVersion_ = 0;
   // The copies this renderer made or was given as its own, by slot; a slot is own while it holds one.
   std::vector<std::shared_ptr<Material>> ownCopies_;
   MaterialPropertyBlock propertyBlock_;
