@@ -132,6 +132,12 @@ TEST_F(LightingTest, AdditionLightsPublishTheirSlotAndTurnItBlackWhenDisabled) {
   light->set_Layer(Vitrel::LightLayer::Light3);
   EXPECT_EQ(SlotColor(3), Color(2, 1, 0, 2));
   EXPECT_EQ(SlotColor(2), Color::white);
+
+  engine::Application::set_isPlaying(false);
+  Shader::SetGlobalColor(Shader::PropertyToID("VTL_GAdditionLightColor2"), Color::clear);
+  light->set_Layer(Vitrel::LightLayer::Light0);
+  EXPECT_EQ(SlotColor(2), Color::white) << "in the editor every addition light publishes";
+  EXPECT_EQ(SlotColor(0), Color(2, 1, 0, 2));
 }
 
 TEST_F(LightingTest, AdditionLightsWriteAndCleanTheirSlotInAPropertyBlock) {

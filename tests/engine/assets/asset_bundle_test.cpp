@@ -220,13 +220,16 @@ TEST_F(AssetBundleTest, UnloadUnusedAssetsFreesWhatNothingHolds) {
   auto material = bundle->LoadAsset<engine::Material>("button");
   engine::Ref<engine::Texture> texture = material->mainTexture().get();
   engine::Ref<engine::TextAsset> script = bundle->LoadAsset<engine::TextAsset>("main.lua").get();
-  ASSERT_TRUE(texture && script);
+  engine::Ref<engine::TextAsset> kept = bundle->LoadAsset<engine::TextAsset>("logo.txt").get();
+  ASSERT_TRUE(texture && script && kept);
+  kept->set_hideFlags(engine::HideFlags::DontSave);
 
   auto sweep = engine::Resources::UnloadUnusedAssets();
   EXPECT_FALSE(sweep->isDone());
   engine::Engine::Instance().Step(0.02);
   ASSERT_TRUE(sweep->isDone());
   EXPECT_FALSE(script) << "held only by a Ref";
+  EXPECT_TRUE(kept) << "flagged never to be unloaded as unused";
   EXPECT_TRUE(texture) << "held by the material that is held";
 
   material.reset();
