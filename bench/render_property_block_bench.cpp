@@ -40,7 +40,8 @@ class Fixture {
     state_.DoString("local handle = " + std::to_string(comHandle) +
                     "\n"
                     "local id = Vitrel.ShaderPropertyIds.Get('_Glow')\n"
-                    "local set, noop, bare = Vesk.RendererMaterialPropertyBlockToLua.SetFloat, Bench.Block.SetFloat, BareNoOp\n"
+                    "local set, noop, bare = Vesk.RendererMaterialPropertyBlockToLua.SetFloat, "
+                    "Bench.Block.SetFloat, BareNoOp\n"
                     "function LoopSet(n) for i = 1, n do set(handle, id, i) end end\n"
                     "function LoopNoOp(n) for i = 1, n do noop(handle, id, i) end end\n"
                     "function LoopBare(n) for i = 1, n do bare(handle, id, i) end end\n");

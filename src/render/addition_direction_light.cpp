@@ -18,7 +18,9 @@ AdditionDirectionLight::AdditionDirectionLight()
     : colorNameId(engine::Shader::PropertyToID("_GlobalDirColor0")),
       paramterNameId(engine::Shader::PropertyToID("_GlobalDirParamter0")) {}
 
-void AdditionDirectionLight::updateColor(engine::Color value) { engine::Shader::SetGlobalColor(colorNameId, value); }
+void AdditionDirectionLight::updateColor(engine::Color value) {
+  engine::Shader::SetGlobalColor(colorNameId, value);
+}
 
 void AdditionDirectionLight::updateDirIntensity(engine::Vector4 value) {
   engine::Shader::SetGlobalVector(paramterNameId, value);

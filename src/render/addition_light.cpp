@@ -74,7 +74,8 @@ void AdditionLight::Awake() { tran = engine::Ref<engine::Transform>(transform())
 void AdditionLight::OnEnable() { Refresh(); }
 
 void AdditionLight::OnDisable() {
-  ShaderParamHandler::SetGlobalColor(ShaderPropertyName::GetAdditionLightColor(slot()), engine::Color(0, 0, 0, 1));
+  ShaderParamHandler::SetGlobalColor(ShaderPropertyName::GetAdditionLightColor(slot()),
+                                     engine::Color(0, 0, 0, 1));
 }
 
 engine::Color AdditionLight::PublishedColor() const {

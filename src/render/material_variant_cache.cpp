@@ -10,7 +10,8 @@ std::size_t MaterialVariantKeyComparer::operator()(const MaterialVariantKey& key
 }
 
 const std::shared_ptr<engine::Material>& MaterialVariantCache::GetVariant(const engine::Material& source,
-                                                                          int renderQueue, ShaderKeywords keywords) {
+                                                                          int renderQueue,
+                                                                          ShaderKeywords keywords) {
   const MaterialVariantKey key{source.GetInstanceID(), renderQueue, keywords};
   auto found = variants.find(key);
   if (found != variants.end()) {

@@ -16,8 +16,9 @@ std::shared_ptr<engine::Material> OwnMaterialAt(const engine::Component& owner, 
   }
   std::vector<std::shared_ptr<engine::Material>> materials = renderer->materials();
   if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size())) {
-    engine::Debug::LogError(who + ": materialIndex=" + std::to_string(materialIndex) + " is outside the renderer's " +
-                                std::to_string(materials.size()) + " materials",
+    engine::Debug::LogError(who + ": materialIndex=" + std::to_string(materialIndex) +
+                                " is outside the renderer's " + std::to_string(materials.size()) +
+                                " materials",
                             &owner);
     return nullptr;
   }

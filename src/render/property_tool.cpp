@@ -55,7 +55,8 @@ std::vector<std::string_view> Split(std::string_view path) {
   std::vector<std::string_view> segments;
   for (std::size_t start = 0;;) {
     std::size_t dot = path.find('.', start);
-    segments.push_back(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    segments.push_back(
+        path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
     if (dot == std::string_view::npos) return segments;
     start = dot + 1;
   }

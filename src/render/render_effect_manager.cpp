@@ -26,7 +26,8 @@ void RenderEffectManager::ApplyEffects(HalcyraRenderer& renderer, ShaderKeywords
     if (cached != staticEffectCache.end()) {
       for (const auto& entry : cached->second) {
         RenderEffect* effect = entry.get();
-        if (effect && effect->IsTakeEffect(renderer)) SetupRendererEffect(renderer, *effect, keywords, propertyBlock);
+        if (effect && effect->IsTakeEffect(renderer))
+          SetupRendererEffect(renderer, *effect, keywords, propertyBlock);
       }
     } else {
       matchedEffects.clear();

@@ -28,8 +28,12 @@ class RenderEffectManager {
   RenderEffectManager(const RenderEffectManager&) = delete;
   RenderEffectManager& operator=(const RenderEffectManager&) = delete;
 
-  EffectNode AddStaticEffect(RenderEffect* effect) { return staticEffects.insert(staticEffects.end(), effect); }
-  EffectNode AddDynamicEffect(RenderEffect* effect) { return dynamicEffects.insert(dynamicEffects.end(), effect); }
+  EffectNode AddStaticEffect(RenderEffect* effect) {
+    return staticEffects.insert(staticEffects.end(), effect);
+  }
+  EffectNode AddDynamicEffect(RenderEffect* effect) {
+    return dynamicEffects.insert(dynamicEffects.end(), effect);
+  }
   void RemoveStaticEffect(EffectNode node) { staticEffects.erase(node); }
   void RemoveDynamicEffect(EffectNode node) { dynamicEffects.erase(node); }
   const EffectList& StaticEffects() const { return staticEffects; }

@@ -7,8 +7,8 @@ namespace Vitrel {
 ENGINE_DEFINE_TYPE(RendererMaterialPropertyBlock, "Vitrel.RendererMaterialPropertyBlock")
 
 template <class T, class Write>
-void RendererMaterialPropertyBlock::Set(std::map<int, T>& table, int nameID, T value, bool activityImmediately,
-                                        Write write) {
+void RendererMaterialPropertyBlock::Set(std::map<int, T>& table, int nameID, T value,
+                                        bool activityImmediately, Write write) {
   table[nameID] = value;
   if (!needRebuild) write(PropertyBlock(), nameID, value);
   if (activityImmediately) ActivityProperty();
@@ -31,9 +31,12 @@ void RendererMaterialPropertyBlock::SetColor(int nameID, engine::Color value, bo
       [](engine::MaterialPropertyBlock& block, int id, engine::Color v) { block.SetColor(id, v); });
 }
 
-void RendererMaterialPropertyBlock::SetMatrix(int nameID, const engine::Matrix4x4& value, bool activityImmediately) {
+void RendererMaterialPropertyBlock::SetMatrix(int nameID, const engine::Matrix4x4& value,
+                                              bool activityImmediately) {
   Set(matrixPropertys, nameID, value, activityImmediately,
-      [](engine::MaterialPropertyBlock& block, int id, const engine::Matrix4x4& v) { block.SetMatrix(id, v); });
+      [](engine::MaterialPropertyBlock& block, int id, const engine::Matrix4x4& v) {
+        block.SetMatrix(id, v);
+      });
 }
 
 void RendererMaterialPropertyBlock::SetVector(int nameID, engine::Vector4 value, bool activityImmediately) {
@@ -56,17 +59,20 @@ void RendererMaterialPropertyBlock::SetTexture(int nameID, std::shared_ptr<engin
 void RendererMaterialPropertyBlock::SetFloat(std::string_view name, float value, bool activityImmediately) {
   SetFloat(ShaderPropertyIds::Get(name), value, activityImmediately);
 }
-void RendererMaterialPropertyBlock::SetColor(std::string_view name, engine::Color value, bool activityImmediately) {
+void RendererMaterialPropertyBlock::SetColor(std::string_view name, engine::Color value,
+                                             bool activityImmediately) {
   SetColor(ShaderPropertyIds::Get(name), value, activityImmediately);
 }
 void RendererMaterialPropertyBlock::SetMatrix(std::string_view name, const engine::Matrix4x4& value,
                                               bool activityImmediately) {
   SetMatrix(ShaderPropertyIds::Get(name), value, activityImmediately);
 }
-void RendererMaterialPropertyBlock::SetVector(std::string_view name, engine::Vector4 value, bool activityImmediately) {
+void RendererMaterialPropertyBlock::SetVector(std::string_view name, engine::Vector4 value,
+                                              bool activityImmediately) {
   SetVector(ShaderPropertyIds::Get(name), value, activityImmediately);
 }
-void RendererMaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<engine::Texture> texture,
+void RendererMaterialPropertyBlock::SetTexture(std::string_view name,
+                                               std::shared_ptr<engine::Texture> texture,
                                                bool activityImmediately) {
   SetTexture(ShaderPropertyIds::Get(name), std::move(texture), activityImmediately);
 }
@@ -140,7 +146,8 @@ void RendererMaterialPropertyBlock::RemoveDelayActive() {
 }
 
 engine::Renderer* RendererMaterialPropertyBlock::RendererCache() {
-  if (!rendererCache && gameObject()) rendererCache = engine::Ref<engine::Renderer>(GetComponent<engine::Renderer>());
+  if (!rendererCache && gameObject())
+    rendererCache = engine::Ref<engine::Renderer>(GetComponent<engine::Renderer>());
   return rendererCache.get();
 }
 

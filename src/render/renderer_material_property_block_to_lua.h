@@ -12,7 +12,8 @@ namespace Vesk {
 // Lua's access to a renderer's property block by component handle. Every call activates the block
 // at once; a handle that names no property block does nothing. Property ids come from
 // Vitrel.ShaderPropertyIds.Get.
-class RendererMaterialPropertyBlockToLua : public BrumelFramework::ComponentToLua<Vitrel::RendererMaterialPropertyBlock> {
+class RendererMaterialPropertyBlockToLua
+    : public BrumelFramework::ComponentToLua<Vitrel::RendererMaterialPropertyBlock> {
  public:
   static void SetFloat(int32_t comHandle, int32_t nameID, float value);
   static void SetColor(int32_t comHandle, int32_t nameID, float r, float g, float b, float a);

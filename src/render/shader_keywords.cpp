@@ -11,8 +11,8 @@ bool InRange(int index, int low) { return index >= low && index < ShaderKeywords
 std::uint32_t Bit(int index) { return std::uint32_t{1} << (static_cast<unsigned>(index) & 31u); }
 
 void CheckIndex(int index, int low) {
-  engine::Debug::Assert(InRange(index, low), "shader keyword index " + std::to_string(index) + " is outside " +
-                                                 std::to_string(low) + " to 31");
+  engine::Debug::Assert(InRange(index, low), "shader keyword index " + std::to_string(index) +
+                                                 " is outside " + std::to_string(low) + " to 31");
 }
 
 }  // namespace
@@ -63,8 +63,9 @@ bool ShaderKeywords::Enumerator::MoveNext() {
 
 const engine::RecordInfo& ShaderKeywords::StaticRecord() {
   static const engine::RecordInfo info = engine::MakeRecord<ShaderKeywords>(
-      "Halcyra.ShaderKeywords",
-      [](engine::RecordBuilder<ShaderKeywords>& record) { record.Field("keywords", &ShaderKeywords::keywords); });
+      "Halcyra.ShaderKeywords", [](engine::RecordBuilder<ShaderKeywords>& record) {
+        record.Field("keywords", &ShaderKeywords::keywords);
+      });
   return info;
 }
 

@@ -7,7 +7,8 @@ namespace Vitrel {
 
 using engine::Shader;
 
-void ShaderParamHandler::SetGlobalTexture(std::string_view propertyName, std::shared_ptr<engine::Texture> texture) {
+void ShaderParamHandler::SetGlobalTexture(std::string_view propertyName,
+                                          std::shared_ptr<engine::Texture> texture) {
   Shader::SetGlobalTexture(ShaderPropertyIds::Get(propertyName), std::move(texture));
 }
 

@@ -15,7 +15,8 @@ class ShaderPropertyName {
   static inline const std::string ZORIN_LIGHT_COLOR0 = "_LightColor0";
   static inline const std::string ZORIN_AMBIENT_COLOR = "glstate_lightmodel_ambient";
   // Globals of the top-light projector.
-  static inline const std::string SCENE_TOP_LIGHT_WORLD2PROJECTOR_MATRIX = "VTL_SceneTopLightWorld2ProjectorMatrix";
+  static inline const std::string SCENE_TOP_LIGHT_WORLD2PROJECTOR_MATRIX =
+      "VTL_SceneTopLightWorld2ProjectorMatrix";
   static inline const std::string SCENE_TOP_LIGHT_INTENSITY = "VTL_SceneTopLightIntensity";
   static inline const std::string SCENE_TOP_LIGHT_POWER = "VTL_SceneTopLightPower";
   // Authoring keywords.

@@ -10,7 +10,8 @@ struct SphereBounds {
   float radius = 0.0f;
 
   SphereBounds() = default;
-  SphereBounds(engine::Vector3 sphereCenter, float sphereRadius) : center(sphereCenter), radius(sphereRadius) {}
+  SphereBounds(engine::Vector3 sphereCenter, float sphereRadius)
+      : center(sphereCenter), radius(sphereRadius) {}
 
   engine::Vector3 Center() const { return center; }
   float Radius() const { return radius; }

@@ -29,7 +29,9 @@ std::shared_ptr<engine::Texture2D> TextureMaker::Monochromatic(engine::Color col
   return Paint(1, engine::FilterMode::Point, color, color, [](int, int) { return true; });
 }
 
-std::shared_ptr<engine::Texture2D> TextureMaker::Gray(float g) { return Monochromatic(engine::Color(g, g, g, 1.0f)); }
+std::shared_ptr<engine::Texture2D> TextureMaker::Gray(float g) {
+  return Monochromatic(engine::Color(g, g, g, 1.0f));
+}
 
 std::shared_ptr<engine::Texture2D> TextureMaker::Monochromatic(int size, engine::Color color) {
   return Paint(size, engine::FilterMode::Bilinear, color, color, [](int, int) { return true; });

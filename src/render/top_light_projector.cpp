@@ -80,7 +80,8 @@ void TopLightProjector::LateUpdate() {
   if (!tracked) return;
   if (!transformDirty && tracked->position() == cacheTran->position()) return;
   cacheTran->set_position(tracked->position());
-  ShaderParamHandler::SetGlobalMatrix(ShaderPropertyName::SCENE_TOP_LIGHT_WORLD2PROJECTOR_MATRIX, ProjectorMatrix());
+  ShaderParamHandler::SetGlobalMatrix(ShaderPropertyName::SCENE_TOP_LIGHT_WORLD2PROJECTOR_MATRIX,
+                                      ProjectorMatrix());
   transformDirty = false;
 }
 

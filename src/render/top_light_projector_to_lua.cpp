@@ -17,7 +17,9 @@ void TopLightProjectorToLua::SetPosTracking(int32_t objHandle) {
   TopLightProjector::SetPosTracking(obj);
 }
 
-void TopLightProjectorToLua::SetEnable(int32_t enable) { TopLightProjector::SetEnable(ToLuaAccelerator::intToBool(enable)); }
+void TopLightProjectorToLua::SetEnable(int32_t enable) {
+  TopLightProjector::SetEnable(ToLuaAccelerator::intToBool(enable));
+}
 
 void TopLightProjectorToLua::SetRange(float range) { TopLightProjector::SetRange(range); }
 

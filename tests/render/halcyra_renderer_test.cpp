@@ -63,7 +63,8 @@ class BitEffect : public RenderEffect {
   }
 };
 
-void KeywordManager::SetupRendererEffect(HalcyraRenderer& renderer, RenderEffect& effect, ShaderKeywords& keywords,
+void KeywordManager::SetupRendererEffect(HalcyraRenderer& renderer, RenderEffect& effect,
+                                         ShaderKeywords& keywords,
                                          std::optional<engine::MaterialPropertyBlock>& block) {
   journal.push_back("effect " + effect.name() + " on " + renderer.name());
   keywords.SetKeyword(static_cast<BitEffect&>(effect).bit);
@@ -223,8 +224,9 @@ TEST_F(HalcyraRendererTest, ManagersApplyStaticEffectsFromACacheAndDynamicOnesEv
   journal.clear();
 
   wall->OnWillRenderObject();
-  EXPECT_EQ(journal, (std::vector<std::string>{"start wall", "asked statics for wall", "effect statics on wall",
-                                               "asked dynamics for wall", "effect dynamics on wall", "end wall"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"start wall", "asked statics for wall", "effect statics on wall",
+                                      "asked dynamics for wall", "effect dynamics on wall", "end wall"}));
   std::shared_ptr<Material> variant = wall->ZorinRenderer()->sharedMaterial();
   EXPECT_EQ(variant->shaderKeywords(), (std::vector<std::string>{"DYNAMIC_FX", "STATIC_FX"}));
   EXPECT_TRUE(wall->ZorinRenderer()->HasPropertyBlock()) << "a manager made a block; the renderer got it";
@@ -233,14 +235,16 @@ TEST_F(HalcyraRendererTest, ManagersApplyStaticEffectsFromACacheAndDynamicOnesEv
   journal.clear();
   statics->accepts = [](HalcyraRenderer&) { return false; };
   wall->OnWillRenderObject();
-  EXPECT_EQ(journal, (std::vector<std::string>{"start wall", "asked statics for wall", "asked dynamics for wall",
-                                               "effect dynamics on wall", "end wall"}))
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"start wall", "asked statics for wall", "asked dynamics for wall",
+                                      "effect dynamics on wall", "end wall"}))
       << "the cached static effect is asked again";
 
   MakeEffect("late", 3, true);
   journal.clear();
   wall->OnWillRenderObject();
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "asked late for wall"), 0) << "the cache is never refreshed";
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "asked late for wall"), 0)
+      << "the cache is never refreshed";
 
   EXPECT_EQ(keywordManager.cachedRendererCount(), 1u);
   engine::Object::DestroyImmediate(wall->gameObject());
@@ -251,7 +255,8 @@ TEST_F(HalcyraRendererTest, AnEffectLeavesTheListThatHoldsItWhateverItSaysLater)
   UseManager();
   engine::Application::set_isPlaying(false);
   BitEffect* effect = MakeEffect("editor", 4, true);
-  EXPECT_EQ(keywordManager->DynamicEffects().size(), 1u) << "static effects join the dynamic list outside play mode";
+  EXPECT_EQ(keywordManager->DynamicEffects().size(), 1u)
+      << "static effects join the dynamic list outside play mode";
   engine::Application::set_isPlaying(true);
   effect->set_enabled(false);
   EXPECT_TRUE(keywordManager->DynamicEffects().empty());

@@ -26,8 +26,12 @@ using engine::Vector4;
 using Vitrel::AdditionLight;
 using Vitrel::TopLightProjector;
 
-Matrix4x4 ProjectorGlobal() { return Shader::GetGlobalMatrix(Shader::PropertyToID("VTL_SceneTopLightWorld2ProjectorMatrix")); }
-Color SlotColor(int slot) { return Shader::GetGlobalColor(Shader::PropertyToID("VTL_GAdditionLightColor" + std::to_string(slot))); }
+Matrix4x4 ProjectorGlobal() {
+  return Shader::GetGlobalMatrix(Shader::PropertyToID("VTL_SceneTopLightWorld2ProjectorMatrix"));
+}
+Color SlotColor(int slot) {
+  return Shader::GetGlobalColor(Shader::PropertyToID("VTL_GAdditionLightColor" + std::to_string(slot)));
+}
 Vector4 SlotDirection(int slot) {
   return Shader::GetGlobalVector(Shader::PropertyToID("VTL_GAdditionLightDir" + std::to_string(slot)));
 }
@@ -38,7 +42,8 @@ class LightingTest : public engine_testing::RenderTest {
     engine::Application::set_isPlaying(true);
     RenderTest::TearDown();
   }
-  static AdditionLight* MakeLight(const char* name, Vitrel::LightLayer layer, Quaternion rotation = Quaternion::identity) {
+  static AdditionLight* MakeLight(const char* name, Vitrel::LightLayer layer,
+                                  Quaternion rotation = Quaternion::identity) {
     engine::GameObject* object = engine::GameObject::Create(name);
     object->transform()->set_rotation(rotation);
     object->SetActive(false);
@@ -143,7 +148,9 @@ TEST_F(LightingTest, AdditionLightsPublishTheirSlotAndTurnItBlackWhenDisabled) {
 TEST_F(LightingTest, AdditionLightsWriteAndCleanTheirSlotInAPropertyBlock) {
   AdditionLight* light = MakeLight("rim", Vitrel::LightLayer::Light1);
   light->set_Intensity(0.5f);
-  auto* block = MakeRendered("model", {MakeMaterial("model")})->gameObject()->AddComponent<Vitrel::RendererMaterialPropertyBlock>();
+  auto* block = MakeRendered("model", {MakeMaterial("model")})
+                    ->gameObject()
+                    ->AddComponent<Vitrel::RendererMaterialPropertyBlock>();
   light->FillMaterialPropertyBlock(*block);
   const int color = Shader::PropertyToID("VTL_GAdditionLightColor1");
   const int direction = Shader::PropertyToID("VTL_GAdditionLightDir1");

@@ -70,9 +70,10 @@ TEST_F(MaterialBehavioursTest, WithoutARendererOrWithAnIndexPastItsMaterialsThey
   past->gameObject()->SetActive(true);
   Step();
   Step();
-  EXPECT_EQ(capture->messages(engine::LogType::Error),
-            (std::vector<std::string>{"ScrollUv on no renderer: the object has no renderer",
-                                      "FixedUv on past: materialIndex=2 is outside the renderer's 2 materials"}));
+  EXPECT_EQ(
+      capture->messages(engine::LogType::Error),
+      (std::vector<std::string>{"ScrollUv on no renderer: the object has no renderer",
+                                "FixedUv on past: materialIndex=2 is outside the renderer's 2 materials"}));
   EXPECT_EQ(lost->targetMaterial(), nullptr);
 }
 

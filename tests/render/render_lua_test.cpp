@@ -16,8 +16,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_log.h"
-#include "engine/render/renderer.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/renderer.h"
 #include "foundation/foundation_fixture.h"
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
@@ -40,8 +40,9 @@ const char kStatue[] = R"({"format": "halcyra-template", "version": 1,
 
 class Content : public testing_support::BuiltContentEnvironment {
   void WriteSources() override {
-    Source("bundles/Shaders/lit.shader",
-           R"({"name": "Game/Lit", "properties": {"_Glow": "float", "_TintColor": "color", "_Mask": "texture"}})");
+    Source(
+        "bundles/Shaders/lit.shader",
+        R"({"name": "Game/Lit", "properties": {"_Glow": "float", "_TintColor": "color", "_Mask": "texture"}})");
     Source("bundles/Materials/Stone/stone.mat",
            R"({"shader": {"$bundle": "shaders", "$asset": "lit.shader"}, "floats": {"_Glow": 0.1}})");
     Source("bundles/Models/Statue.prefab/statue.prefab", kStatue);
@@ -82,7 +83,9 @@ class RenderLuaTest : public foundation_testing::FoundationTest {
   }
 
   void Run(const std::string& chunk) { lua->lua()->DoString(chunk); }
-  std::string Eval(const std::string& expression) { return testing_support::EvalToString(*lua->lua(), expression); }
+  std::string Eval(const std::string& expression) {
+    return testing_support::EvalToString(*lua->lua(), expression);
+  }
   // The block the camera drew the statue with in the last frame.
   engine::MaterialPropertyBlock DrawnBlock() {
     for (const FrameLog::Draw* draw : FrameLog::DrawsOf(camera)) {
@@ -158,7 +161,8 @@ TEST_F(RenderLuaTest, TheTopLightFollowsAHandleAndPublishesItsMatrix) {
   Run("Top.SetEnable(0)");
   EXPECT_EQ(Shader::GetGlobalMatrix(matrixId), engine::Matrix4x4::identity);
   Run("function logError(text) reported = text end; Top.SetEnable(1); Top.SetPosTracking(4242)");
-  EXPECT_EQ(Vitrel::TopLightProjector::singleton().trackingObject(), nullptr) << "an unknown handle clears it";
+  EXPECT_EQ(Vitrel::TopLightProjector::singleton().trackingObject(), nullptr)
+      << "an unknown handle clears it";
   EXPECT_EQ(Eval("reported"), "LuaObjectPool::GetGameObject get NULL!obj handle=4242");
   Run("Top.SetPosTracking(statue); Top.SetPosTracking(0)");
   EXPECT_EQ(Vitrel::TopLightProjector::singleton().trackingObject(), nullptr);

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/assets/cubemap.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/renderer.h"
 #include "render/shader_property_ids.h"
-#include "engine/render/render_fixture.h"
 
 namespace {
 

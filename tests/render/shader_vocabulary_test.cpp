@@ -99,7 +99,8 @@ TEST_F(ShaderVocabularyTest, TheHandlerSetsGlobalsByName) {
   EXPECT_EQ(Shader::GetGlobalTexture(Shader::PropertyToID("VTL_GReflectionCubemap0")), cube);
   EXPECT_FLOAT_EQ(Shader::GetGlobalFloat(Shader::PropertyToID("VTL_SceneTopLightIntensity")), 0.5f);
   EXPECT_EQ(Shader::GetGlobalColor(Shader::PropertyToID("_GlobalDirColor0")), engine::Color::red);
-  EXPECT_EQ(Shader::GetGlobalVector(Shader::PropertyToID("_GlobalDirParamter0")), engine::Vector4(1, 2, 3, 4));
+  EXPECT_EQ(Shader::GetGlobalVector(Shader::PropertyToID("_GlobalDirParamter0")),
+            engine::Vector4(1, 2, 3, 4));
   EXPECT_EQ(Shader::GetGlobalMatrix(Shader::PropertyToID("VTL_SceneTopLightWorld2ProjectorMatrix")),
             engine::Matrix4x4::identity);
   ShaderParamHandler::SetGlobalTexture(ShaderPropertyName::REFLECTION_CUBEMAP_GLOBAL0, nullptr);
@@ -134,8 +135,12 @@ TEST_F(ShaderVocabularyTest, PropertyPathsWalkSavedFieldsArraysRecordsAndReferen
   EXPECT_EQ(resolve("other.m_Name").object, nullptr);
   EXPECT_FLOAT_EQ(*resolve("scale").As<float>(), 1.5f);
 
-  const char* none[] = {"missing",         "numbers.Array.data[13]", "numbers.Array.data[x]",
-                        "numbers.Array.data[-1]", "numbers.Array.data[1", "scale.Array.data[0]",
+  const char* none[] = {"missing",
+                        "numbers.Array.data[13]",
+                        "numbers.Array.data[x]",
+                        "numbers.Array.data[-1]",
+                        "numbers.Array.data[1",
+                        "scale.Array.data[0]",
                         "missing.deeper"};
   for (const char* path : none) EXPECT_TRUE(resolve(path).isNone()) << path;
   EXPECT_TRUE(PropertyTool::GetObjectWithPropertyPath({}, "scale").isNone());

@@ -65,9 +65,13 @@ class Material : public Object {
   // The identity when never set.
   Matrix4x4 GetMatrix(std::string_view name) const { return GetMatrix(Shader::PropertyToID(name)); }
   Matrix4x4 GetMatrix(int nameID) const;
-  void SetMatrix(std::string_view name, const Matrix4x4& value) { SetMatrix(Shader::PropertyToID(name), value); }
+  void SetMatrix(std::string_view name, const Matrix4x4& value) {
+    SetMatrix(Shader::PropertyToID(name), value);
+  }
   void SetMatrix(int nameID, const Matrix4x4& value) { matrices_[nameID] = value; }
-  std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+  std::shared_ptr<Texture> GetTexture(std::string_view name) const {
+    return GetTexture(Shader::PropertyToID(name));
+  }
   std::shared_ptr<Texture> GetTexture(int nameID) const;
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     SetTexture(Shader::PropertyToID(name), std::move(texture));

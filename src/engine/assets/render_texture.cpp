@@ -86,7 +86,8 @@ Color32 RenderTexture::GetPixel(int x, int y) const {
   if (fill_) return *fill_;
   x = std::clamp(x, 0, width() - 1);
   y = std::clamp(y, 0, height() - 1);
-  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                 static_cast<std::size_t>(x)];
 }
 
 void RenderTexture::Clear(Color color) {
@@ -156,7 +157,8 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
   if (!texture) return;
   for (Temporary& temporary : State().temporaries) {
     if (temporary.texture.get() != texture) continue;
-    if (!temporary.taken) Debug::LogError("RenderTexture.ReleaseTemporary: " + texture->name() + " was released twice");
+    if (!temporary.taken)
+      Debug::LogError("RenderTexture.ReleaseTemporary: " + texture->name() + " was released twice");
     temporary.taken = false;
     return;
   }

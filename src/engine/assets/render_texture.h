@@ -88,9 +88,9 @@ class RenderTexture : public Texture {
 
   // A temporary from the pool: a released one of the same description, else a new one. Sizes of 0
   // or less give none, with a console error.
-  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBuffer = 0,
-                                                     RenderTextureFormat format = RenderTextureFormat::Default,
-                                                     int antiAliasing = 1);
+  static std::shared_ptr<RenderTexture> GetTemporary(
+      int width, int height, int depthBuffer = 0, RenderTextureFormat format = RenderTextureFormat::Default,
+      int antiAliasing = 1);
   // Gives a temporary back to the pool; anything else is reported on the console.
   static void ReleaseTemporary(RenderTexture* texture);
   // Temporaries taken and not given back.

@@ -71,7 +71,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view shaderName) {
   return nullptr;
 }
 
-std::shared_ptr<Shader> Shader::AddBuiltIn(std::string shaderName, std::vector<Property> properties, int renderQueue) {
+std::shared_ptr<Shader> Shader::AddBuiltIn(std::string shaderName, std::vector<Property> properties,
+                                           int renderQueue) {
   auto shader = std::make_shared<Shader>(std::move(shaderName), std::move(properties), renderQueue);
   BuiltInShaders().push_back(shader);
   return shader;
@@ -80,8 +81,9 @@ std::shared_ptr<Shader> Shader::AddBuiltIn(std::string shaderName, std::vector<P
 bool Shader::isSupported() const {
   const nlohmann::json unsupported = base::HostConfig::Current().Get("render.unsupportedShaders");
   if (!unsupported.is_array()) return true;
-  return std::none_of(unsupported.begin(), unsupported.end(),
-                      [this](const nlohmann::json& entry) { return entry.is_string() && entry.get<std::string>() == name(); });
+  return std::none_of(unsupported.begin(), unsupported.end(), [this](const nlohmann::json& entry) {
+    return entry.is_string() && entry.get<std::string>() == name();
+  });
 }
 
 bool Shader::HasProperty(int nameID) const {

@@ -38,7 +38,8 @@ class Shader : public Object {
   };
 
   Shader() = default;
-  explicit Shader(std::string shaderName, std::vector<Property> properties = {}, int renderQueue = kGeometryQueue);
+  explicit Shader(std::string shaderName, std::vector<Property> properties = {},
+                  int renderQueue = kGeometryQueue);
   ~Shader() override;
 
   // A live shader of that name (the one registered last wins); none when there is none.

@@ -84,8 +84,9 @@ void Engine::AdvanceClocks(double deltaSeconds) {
   time.deltaTime = deltaSeconds * time.timeScale;
   // An exponential average that starts at the first frame's delta, so a constant step stays exact.
   constexpr double kSmoothing = 0.2;
-  time.smoothDeltaTime = time.frameCount == 1 ? time.deltaTime
-                                              : time.smoothDeltaTime + (time.deltaTime - time.smoothDeltaTime) * kSmoothing;
+  time.smoothDeltaTime = time.frameCount == 1
+                             ? time.deltaTime
+                             : time.smoothDeltaTime + (time.deltaTime - time.smoothDeltaTime) * kSmoothing;
   time.unscaledTime += deltaSeconds;
   time.time += time.deltaTime;
   time.manualRealtime += deltaSeconds;
@@ -210,7 +211,8 @@ void Engine::RunInvokes() {
       ++it;
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
   for (DelayedCall& waiting : due) {
     Behaviour* owner = waiting.owner.get();
     if (owner) GuardedCall(owner, waiting.call);

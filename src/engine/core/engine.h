@@ -18,12 +18,12 @@ class Object;
 
 // The parts of a frame, in the order Step runs them (docs/running.md).
 enum class FramePhase {
-  AdvanceClocks,     // clocks, then console messages from other threads reach the subscribers
-  LatchInput,        // injected input becomes this frame's input
-  StartBehaviours,   // Start of behaviours enabled since the last start phase
-  FixedSteps,        // each fixed step: FixedUpdate, then routines waiting for it
-  Update,            // Update, then the behaviours' delayed calls that are due
-  Coroutines,        // next-frame, timed, yieldable, async-operation and routine waits
+  AdvanceClocks,    // clocks, then console messages from other threads reach the subscribers
+  LatchInput,       // injected input becomes this frame's input
+  StartBehaviours,  // Start of behaviours enabled since the last start phase
+  FixedSteps,       // each fixed step: FixedUpdate, then routines waiting for it
+  Update,           // Update, then the behaviours' delayed calls that are due
+  Coroutines,       // next-frame, timed, yieldable, async-operation and routine waits
   LateUpdate,
   Render,            // every enabled camera renders (the render layer's pass)
   Gui,               // OnGUI

@@ -40,8 +40,12 @@ bool SystemInfo::supportsImageEffects() { return Flag("systemInfo.supportsImageE
 
 bool SystemInfo::supportsComputeShaders() { return Flag("systemInfo.supportsComputeShaders", false); }
 
-bool SystemInfo::supportsDepthRenderTextures() { return Flag("systemInfo.supportsDepthRenderTextures", true); }
+bool SystemInfo::supportsDepthRenderTextures() {
+  return Flag("systemInfo.supportsDepthRenderTextures", true);
+}
 
-bool SystemInfo::supportsHalfFloatRenderTextures() { return Flag("systemInfo.supportsHalfFloatRenderTextures", true); }
+bool SystemInfo::supportsHalfFloatRenderTextures() {
+  return Flag("systemInfo.supportsHalfFloatRenderTextures", true);
+}
 
 }  // namespace engine

@@ -166,7 +166,8 @@ class FieldsBuilder {
 
   template <class M>
   FieldsBuilder& Field(std::string name, M T::*member) {
-    fields_.push_back(FieldInfo{std::move(name), &FieldTypeFor<M>(),
+    fields_.push_back(FieldInfo{std::move(name),
+                                &FieldTypeFor<M>(),
                                 [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); },
                                 {}});
     return *this;

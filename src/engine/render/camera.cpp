@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math/mathf.h"
-#include "engine/render/render_pipeline.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_pipeline.h"
 
 namespace engine {
 
@@ -81,7 +81,8 @@ Matrix4x4 Camera::projectionMatrix() const {
   if (customProjection_) return *customProjection_;
   if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
   float half_width = orthographicSize * aspect();
-  return Matrix4x4::Ortho(-half_width, half_width, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+  return Matrix4x4::Ortho(-half_width, half_width, -orthographicSize, orthographicSize, nearClipPlane,
+                          farClipPlane);
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -96,7 +97,8 @@ Matrix4x4 Camera::cameraToWorldMatrix() const { return worldToCameraMatrix().inv
 // the plane (the usual oblique near-plane construction).
 Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
   Matrix4x4 projection = projectionMatrix();
-  Vector4 corner = projection.inverse() * Vector4(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1.0f, 1.0f);
+  Vector4 corner =
+      projection.inverse() * Vector4(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1.0f, 1.0f);
   float dot = Vector4::Dot(clipPlane, corner);
   Vector4 scaled = dot != 0.0f ? clipPlane * (2.0f / dot) : clipPlane;
   projection.SetRow(2, scaled - projection.GetRow(3));
@@ -114,7 +116,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
   float ndc_x = position.x * 2.0f - 1.0f;
   float ndc_y = position.y * 2.0f - 1.0f;
-  float half_height = orthographic ? orthographicSize : position.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+  float half_height =
+      orthographic ? orthographicSize : position.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
   Vector3 view{ndc_x * half_height * aspect(), ndc_y * half_height, -position.z};
   return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }
@@ -145,6 +148,8 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
   return {on_near_plane, direction};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+  return ViewportPointToRay(ScreenToViewportPoint(position));
+}
 
 }  // namespace engine

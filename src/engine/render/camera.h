@@ -40,8 +40,8 @@ class Camera : public Behaviour {
   float orthographicSize = 5.0f;  // half the view's height in world units
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
-  std::int32_t cullingMask = -1;  // the layers it sees
-  float depth = 0.0f;  // cameras render in ascending depth
+  std::int32_t cullingMask = -1;      // the layers it sees
+  float depth = 0.0f;                 // cameras render in ascending depth
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // part of the screen or the target it covers, 0..1
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};  // the clear colour

@@ -31,7 +31,9 @@ class MaterialPropertyBlock {
   void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
   void SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
   void SetVector(std::string_view name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
-  void SetMatrix(std::string_view name, const Matrix4x4& value) { SetMatrix(Shader::PropertyToID(name), value); }
+  void SetMatrix(std::string_view name, const Matrix4x4& value) {
+    SetMatrix(Shader::PropertyToID(name), value);
+  }
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     SetTexture(Shader::PropertyToID(name), std::move(texture));
   }
@@ -41,7 +43,9 @@ class MaterialPropertyBlock {
   Color GetColor(int nameID) const { return Get(colors_, nameID, Color(0, 0, 0, 0)); }
   Vector4 GetVector(int nameID) const { return Get(vectors_, nameID, Vector4()); }
   Matrix4x4 GetMatrix(int nameID) const { return Get(matrices_, nameID, Matrix4x4::identity); }
-  std::shared_ptr<Texture> GetTexture(int nameID) const { return Get(textures_, nameID, std::shared_ptr<Texture>()); }
+  std::shared_ptr<Texture> GetTexture(int nameID) const {
+    return Get(textures_, nameID, std::shared_ptr<Texture>());
+  }
 
   bool HasFloat(int nameID) const { return Has(floats_, nameID); }
   bool HasColor(int nameID) const { return Has(colors_, nameID); }

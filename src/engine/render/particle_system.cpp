@@ -13,9 +13,10 @@ void DescribeParticleSystem(TypeBuilder<ParticleSystem>& type) {
 }  // namespace
 
 const RecordInfo& ParticleSystem::MainModule::StaticRecord() {
-  static const RecordInfo info = MakeRecord<MainModule>(
-      "engine.ParticleSystem.MainModule",
-      [](RecordBuilder<MainModule>& record) { record.Field("simulationSpeed", &MainModule::simulationSpeed); });
+  static const RecordInfo info =
+      MakeRecord<MainModule>("engine.ParticleSystem.MainModule", [](RecordBuilder<MainModule>& record) {
+        record.Field("simulationSpeed", &MainModule::simulationSpeed);
+      });
   return info;
 }
 

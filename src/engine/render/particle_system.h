@@ -39,7 +39,8 @@ class ParticleSystem : public Component {
   // Play after Pause resumes.
   void Play(bool withChildren = true);
   void Pause(bool withChildren = true);
-  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true,
+            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
 
   bool isPlaying() const { return state_ == State::Playing; }
   bool isPaused() const { return state_ == State::Paused; }

@@ -84,7 +84,8 @@ void WriteDraws(Camera& camera, const std::vector<Ref<Renderer>>& visible) {
     Renderer* renderer = seen.get();
     if (renderer && Sees(camera, *renderer)) ordered.emplace_back(QueueOf(*renderer), renderer);
   }
-  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [queue, renderer] : ordered) FrameLog::Add(DrawOf(camera, *renderer));
 }
 
@@ -101,13 +102,14 @@ std::vector<std::shared_ptr<Component>> ImageEffectsOf(const GameObject& object)
 
 // Runs the effects over temporaries, the last one writing the camera's target, then gives the
 // temporaries back.
-void RunImageEffects(const std::vector<std::shared_ptr<Component>>& effects, std::shared_ptr<RenderTexture> image,
-                     const std::shared_ptr<RenderTexture>& target) {
+void RunImageEffects(const std::vector<std::shared_ptr<Component>>& effects,
+                     std::shared_ptr<RenderTexture> image, const std::shared_ptr<RenderTexture>& target) {
   std::vector<std::shared_ptr<RenderTexture>> taken{image};
   for (std::size_t i = 0; i < effects.size(); ++i) {
     std::shared_ptr<RenderTexture> destination = target;
     if (i + 1 < effects.size() && image) {
-      destination = RenderTexture::GetTemporary(image->width(), image->height(), image->depth(), image->format());
+      destination =
+          RenderTexture::GetTemporary(image->width(), image->height(), image->depth(), image->format());
       taken.push_back(destination);
     }
     try {
@@ -155,7 +157,8 @@ void RenderPipeline::Render(Camera& camera) {
   }
   for (const auto& seen : visible) {
     if (Renderer* renderer = seen.get(); renderer && renderer->gameObject()) {
-      RunHooks<WillRenderHook>(*renderer->gameObject(), [](WillRenderHook& hook) { hook.OnWillRenderObject(); });
+      RunHooks<WillRenderHook>(*renderer->gameObject(),
+                               [](WillRenderHook& hook) { hook.OnWillRenderObject(); });
     }
   }
   RunHooks<CameraRenderHooks>(object, [](CameraRenderHooks& hooks) { hooks.OnPreRender(); });
@@ -164,8 +167,10 @@ void RenderPipeline::Render(Camera& camera) {
   std::shared_ptr<RenderTexture> target =
       hasImageEffects ? RenderTexture::GetTemporary(camera.pixelWidth(), camera.pixelHeight(), 24)
                       : camera.targetTexture();
-  FrameLog::Add(FrameLog::CameraRender{Time::frameCount(), Ref<Camera>(&camera), target, camera.backgroundColor, nesting});
-  if (target && (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
+  FrameLog::Add(FrameLog::CameraRender{Time::frameCount(), Ref<Camera>(&camera), target,
+                                       camera.backgroundColor, nesting});
+  if (target &&
+      (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
     target->Clear(camera.backgroundColor);
   }
   WriteDraws(camera, visible);

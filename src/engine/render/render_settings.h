@@ -39,7 +39,9 @@ class RenderSettings {
   static Color ambientGroundColor() { return state().ambientGroundColor; }
   static void set_ambientGroundColor(Color color) { state().ambientGroundColor = color; }
   static const std::shared_ptr<Cubemap>& customReflection() { return state().customReflection; }
-  static void set_customReflection(std::shared_ptr<Cubemap> cubemap) { state().customReflection = std::move(cubemap); }
+  static void set_customReflection(std::shared_ptr<Cubemap> cubemap) {
+    state().customReflection = std::move(cubemap);
+  }
   static bool fog() { return state().fog; }
   static void set_fog(bool fog) { state().fog = fog; }
 

@@ -49,8 +49,9 @@ class AssetBundleTest : public ::testing::Test {
     writer.AddAsset("gray.shader", "Shader",
                     R"({"name": "UI/Grayscale", "renderQueue": 3000,
                         "properties": {"_MainTex": "texture", "_Color": "color", "_Intensity": "range"}})");
-    writer.AddAsset("button.mat", "Material",
-                    R"({"shader": "UI/Grayscale", "floats": {"_Intensity": 0.5}, "colors": {"_Color": [1, 0, 0, 1]},
+    writer.AddAsset(
+        "button.mat", "Material",
+        R"({"shader": "UI/Grayscale", "floats": {"_Intensity": 0.5}, "colors": {"_Color": [1, 0, 0, 1]},
                         "textures": {"_MainTex": {"$bundle": "ui/common", "$asset": "logo"}},
                         "keywords": ["GRAY_ON"], "renderQueue": 3100})");
     return WriteBundle(file, writer);

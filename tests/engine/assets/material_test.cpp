@@ -28,8 +28,9 @@ class MaterialTest : public engine_testing::EngineTest {
     EngineTest::TearDown();
   }
   std::shared_ptr<Shader> shader = std::make_shared<Shader>(
-      "Test/Lit", std::vector<Shader::Property>{{"_MainTex", engine::ShaderPropertyType::Texture},
-                                                {"_TintColor", engine::ShaderPropertyType::Color}},
+      "Test/Lit",
+      std::vector<Shader::Property>{{"_MainTex", engine::ShaderPropertyType::Texture},
+                                    {"_TintColor", engine::ShaderPropertyType::Color}},
       2450);
 };
 

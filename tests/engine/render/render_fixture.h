@@ -33,8 +33,8 @@ class RenderTest : public EngineTest {
     return camera;
   }
   // A material of its own shader, whose queue is the shader's.
-  static std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, int queue = 2000,
-                                                        std::vector<engine::Shader::Property> properties = {}) {
+  static std::shared_ptr<engine::Material> MakeMaterial(
+      const std::string& name, int queue = 2000, std::vector<engine::Shader::Property> properties = {}) {
     auto material = std::make_shared<engine::Material>(
         std::make_shared<engine::Shader>("Test/" + name, std::move(properties), queue));
     material->set_name(name);

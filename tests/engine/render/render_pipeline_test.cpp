@@ -157,7 +157,8 @@ TEST_F(RenderPipelineTest, ARenderRunsItsHooksAroundTheDrawsAndClearsItsTarget) 
   engine::GL::set_invertCulling(true);
 
   camera->Render();
-  EXPECT_EQ(journal, (Lines{"cam.PreCull@cam", "cube.WillRender@cam", "cam.PreRender@cam", "cam.PostRender@cam"}));
+  EXPECT_EQ(journal,
+            (Lines{"cam.PreCull@cam", "cube.WillRender@cam", "cam.PreRender@cam", "cam.PostRender@cam"}));
   EXPECT_EQ(target->GetPixel(3, 3), engine::Color32(Color::green));
   ASSERT_EQ(FrameLog::renders().size(), 1u);
   EXPECT_EQ(FrameLog::renders()[0].target, target);
@@ -183,8 +184,8 @@ TEST_F(RenderPipelineTest, ARenderInsideAnotherCamerasHookWritesFirstAndRestores
   };
 
   Step();
-  EXPECT_EQ(journal, (Lines{"LateUpdate", "water.WillRender@main", "mirror.PreCull@mirror", "mirror.PreRender@mirror",
-                            "mirror.PostRender@mirror", "back@main", "OnGUI"}));
+  EXPECT_EQ(journal, (Lines{"LateUpdate", "water.WillRender@main", "mirror.PreCull@mirror",
+                            "mirror.PreRender@mirror", "mirror.PostRender@mirror", "back@main", "OnGUI"}));
   ASSERT_EQ(FrameLog::renders().size(), 2u);
   EXPECT_EQ(FrameLog::renders()[0].camera.get(), mirror);
   EXPECT_EQ(FrameLog::renders()[0].nesting, 1);
@@ -246,7 +247,8 @@ TEST_F(RenderPipelineTest, AnObliqueProjectionPutsTheNearPlaneOnTheClipPlane) {
   camera->set_worldToCameraMatrix(engine::Matrix4x4::Translate({1, 2, 3}));
   EXPECT_EQ(camera->worldToCameraMatrix(), engine::Matrix4x4::Translate({1, 2, 3}));
   camera->ResetWorldToCameraMatrix();
-  EXPECT_EQ(camera->worldToCameraMatrix(), engine::Matrix4x4::Scale({1, 1, -1})) << "at the origin, unrotated";
+  EXPECT_EQ(camera->worldToCameraMatrix(), engine::Matrix4x4::Scale({1, 1, -1}))
+      << "at the origin, unrotated";
 }
 
 }  // namespace
