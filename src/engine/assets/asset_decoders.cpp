@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator_controller_reader.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/audio_clip.h"
@@ -189,6 +190,17 @@ std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, con
   return object;
 }
 
+std::shared_ptr<Object> DecodeAnimatorController(const BundlePayload& payload, const std::string& source) {
+  AssetReferences references;
+  return ReadAnimatorController(ParseObject(payload.bytes), source, references);
+}
+
+std::shared_ptr<Object> DecodeAnimatorOverrideController(const BundlePayload& payload,
+                                                         const std::string& source) {
+  AssetReferences references;
+  return ReadAnimatorOverrideController(ParseObject(payload.bytes), source, references);
+}
+
 std::shared_ptr<Object> DecodeTemplate(const BundlePayload& payload, const std::string& source) {
   Json document = ParseObject(payload.bytes);
   GameObject* root = TemplateStore::Instance().Load(document, source, AssetBundle::SceneAssetResolver());
@@ -216,6 +228,9 @@ const std::vector<Decoder>& Decoders() {
       {"Material", Material::StaticType(), DecodeMaterial},
       {"Sprite", Sprite::StaticType(), DecodeSprite},
       {"ScriptableObject", ScriptableObject::StaticType(), DecodeScriptableObject},
+      {"AnimatorController", AnimatorController::StaticType(), DecodeAnimatorController},
+      {"AnimatorOverrideController", AnimatorOverrideController::StaticType(),
+       DecodeAnimatorOverrideController},
       {"GameObject", GameObject::StaticType(), DecodeTemplate},
   };
   return decoders;

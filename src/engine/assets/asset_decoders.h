@@ -27,6 +27,8 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 //                         "border": [l,b,r,t]}       (all but "texture" optional)
 //   ScriptableObject     {"type": "Halcyra.SomeData", "fields": {...saved fields...}}, the fields in
 //                        the form of the content format
+//   AnimatorController, AnimatorOverrideController
+//                        the controller documents of the content format
 //   GameObject           a template document of the content format
 // where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
 // `source` names the payload in messages. None with the reason in `error` when the payload does not

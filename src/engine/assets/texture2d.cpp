@@ -28,6 +28,17 @@ namespace engine {
 ENGINE_DEFINE_TYPE(Texture, "Texture")
 ENGINE_DEFINE_TYPE(Texture2D, "Texture2D")
 
+const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
+  static const auto* white = new std::shared_ptr<Texture2D>([] {
+    auto texture = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    texture->SetPixels(std::vector<Color>(16, Color::white));
+    texture->Apply();
+    texture->set_name("WhiteTexture");
+    return texture;
+  }());
+  return *white;
+}
+
 namespace {
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class Texture2D : public Texture {
   Texture2D() : Texture2D(2, 2) {}
   // Without a mip chain the texture has its full-size level only.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+
+  // A 4 × 4 opaque white texture, made once and kept for the life of the program.
+  static const std::shared_ptr<Texture2D>& whiteTexture();
 
   TextureFormat format() const { return format_; }
   // Levels from the full size down to 1 × 1, or 1 without a mip chain.

@@ -59,6 +59,10 @@ std::string Application::identifier() {
   return base::HostConfig::Current().GetString("application.identifier", "com.halcyra.host");
 }
 
+std::string Application::engineVersion() {
+  return base::HostConfig::Current().GetString("application.engineVersion", "1.0.0");
+}
+
 std::string Application::productName() {
   return base::HostConfig::Current().GetString("application.productName", "Halcyra");
 }

@@ -11,7 +11,8 @@ enum class RuntimePlatform { OSXEditor = 0, OSXPlayer = 1, WindowsPlayer = 2, Wi
 // Facts about the running application. Folders and names come from the host settings
 // ("application.persistentDataPath", "application.streamingAssetsPath", "application.dataPath",
 // "application.temporaryCachePath", "application.version", "application.identifier",
-// "application.productName", "application.companyName", "application.systemLanguage"). Folders are
+// "application.productName", "application.companyName", "application.systemLanguage",
+// "application.engineVersion"). Folders are
 // absolute, with "/" separators and no trailing separator.
 class Application {
  public:
@@ -32,6 +33,8 @@ class Application {
   static std::string productName();
   static std::string companyName();
   static std::string systemLanguage();
+  // The version text of the engine the game runs on.
+  static std::string engineVersion();
 
   // True while the game runs, which is always in the host; tests clear it to reach the branches that
   // content takes in the editor.

@@ -24,8 +24,9 @@ enum class FramePhase {
   FixedSteps,       // each fixed step: FixedUpdate, then routines waiting for it
   Update,           // Update, then the behaviours' delayed calls that are due
   Coroutines,       // next-frame, timed, yieldable, async-operation and routine waits
+  Animators,        // hooks only: the animation layer's pass over animators and legacy animations
   LateUpdate,
-  Render,            // every enabled camera renders (the render layer's pass)
+  Render,           // hooks only: every enabled camera renders (the render layer's pass)
   Gui,               // OnGUI
   EndOfFrame,        // routines waiting for the end of the frame
   SceneLoads,        // scene loads and unloads

@@ -16,6 +16,8 @@ struct Resolution {
 
 // The virtual screen the headless host pretends to show: its size in pixels comes from the host
 // settings "screen.width" (1920), "screen.height" (1080), "screen.dpi" (320) and "screen.refreshRate" (60).
+// The game's window fills the screen, so width and height are the window's size as well as the
+// display's (currentResolution).
 class Screen {
  public:
   static int width();

@@ -178,6 +178,15 @@ class FieldsBuilder {
     return *this;
   }
 
+  // A record the owner holds through a shared pointer that it makes itself and never resets, so that
+  // others can share the record and outlive the owner.
+  template <class R>
+  FieldsBuilder& SharedRecordField(std::string name, std::shared_ptr<R> T::*member) {
+    fields_.push_back(FieldInfo{std::move(name), &FieldTypeFor<R>(),
+                                [member](void* owner) -> void* { return (static_cast<T*>(owner)->*member).get(); }});
+    return *this;
+  }
+
  private:
   std::vector<FieldInfo>& fields_;
 };

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Parses a content file's JSON text. A syntax error throws ContentError with the source name and the
-// line and column of the fault ("ui/login.scene: line 3, column 7: ...").
+// line and column of the fault ("ui/login.scene: line 3, column 7: ..."); a text the parser refuses for
+// another reason (a number out of range) throws ContentError with the source name.
 nlohmann::json ParseContentJson(std::string_view text, const std::string& source_name);
 
 // Line and column (both from 1) of a byte offset in a text.

@@ -27,6 +27,15 @@ TEST(ContentJson, SyntaxErrorsNameLineAndColumn) {
   }
 }
 
+TEST(ContentJson, ANumberTooLargeForADoubleIsBadContentToo) {
+  try {
+    ParseContentJson(R"({"length": 3.4e33648})", "hero.controller");
+    FAIL() << "no error";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("hero.controller: bad JSON"), std::string::npos) << error.what();
+  }
+}
+
 TEST(ContentDocument, AcceptsAWellFormedTree) {
   EXPECT_EQ(ErrorOf(R"({"format": "halcyra-scene", "version": 1, "objects": [
       {"id": 1, "name": "Root", "active": false, "layer": 5, "tag": "Player",
