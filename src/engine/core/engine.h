@@ -26,7 +26,7 @@ enum class FramePhase {
   Coroutines,       // next-frame, timed, yieldable, async-operation and routine waits
   Animators,        // hooks only: the animation layer's pass over animators and legacy animations
   LateUpdate,
-  Render,           // hooks only: every enabled camera renders (the render layer's pass)
+  Render,            // hooks only: every enabled camera renders (the render layer's pass)
   Gui,               // OnGUI
   EndOfFrame,        // routines waiting for the end of the frame
   SceneLoads,        // scene loads and unloads
