@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <unordered_map>
 #include <vector>
 
+#include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -78,12 +78,6 @@ class Fixture {
   std::vector<int> keys_;
 };
 
-double Seconds(void (Fixture::*run)() const, const Fixture& fixture) {
-  auto start = std::chrono::steady_clock::now();
-  (fixture.*run)();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // One prepared frame and one pass of lookups per iteration; `ratio` is prepare time over lookup
 // time (goal: within 3), `allocs_per_frame` the allocations of a prepared frame (goal: 0).
 void BM_PrepareOverLookups(benchmark::State& state) {
@@ -92,9 +86,9 @@ void BM_PrepareOverLookups(benchmark::State& state) {
   double lookups = 0;
   long long allocated = 0;
   for (auto _ : state) {
-    lookups += Seconds(&Fixture::Lookups, fixture);
+    lookups += bench_timing::SecondsOf([&] { fixture.Lookups(); });
     const long long before = allocations.load();
-    prepare += Seconds(&Fixture::Prepare, fixture);
+    prepare += bench_timing::SecondsOf([&] { fixture.Prepare(); });
     allocated += allocations.load() - before;
   }
   const double frames = static_cast<double>(state.iterations());

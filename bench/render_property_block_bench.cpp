@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
-#include <chrono>
 #include <string>
 
+#include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
@@ -66,12 +66,6 @@ class Fixture {
   luabind::LuaFunction bare_;
 };
 
-double Seconds(void (Fixture::*run)() const, const Fixture& fixture) {
-  auto start = std::chrono::steady_clock::now();
-  (fixture.*run)();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The loops alternately in each iteration; `ratio` is the set's time over the published no-op's
 // (goal: within 2), `ratio_to_c` over the bare C function's.
 void BM_SetFloatOverBindingCall(benchmark::State& state) {
@@ -80,9 +74,9 @@ void BM_SetFloatOverBindingCall(benchmark::State& state) {
   double noop = 0;
   double bare = 0;
   for (auto _ : state) {
-    noop += Seconds(&Fixture::RunNoOp, fixture);
-    bare += Seconds(&Fixture::RunBare, fixture);
-    set += Seconds(&Fixture::RunSet, fixture);
+    noop += bench_timing::SecondsOf([&] { fixture.RunNoOp(); });
+    bare += bench_timing::SecondsOf([&] { fixture.RunBare(); });
+    set += bench_timing::SecondsOf([&] { fixture.RunSet(); });
   }
   const double calls = static_cast<double>(state.iterations()) * kCallsPerLoop;
   state.counters["set_ns"] = set / calls * 1e9;
