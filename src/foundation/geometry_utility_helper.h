@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "engine/core/camera.h"
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/plane.h"
+#include "engine/render/camera.h"
 
 namespace Halcyra {
 

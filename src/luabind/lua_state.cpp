@@ -22,7 +22,8 @@ namespace {
 
 char stateKey;
 
-const char* const kValueClassNames[] = {"Vector2", "Vector3", "Vector4", "Color", "Quaternion", "Rect"};
+const char* const kValueClassNames[] = {"Vector2",    "Vector3", "Vector4",  "Color",
+                                        "Quaternion", "Rect",    "Matrix4x4"};
 
 // Loads a script through the file source. Returns 0 with the chunk pushed, 1 when there is no such
 // script, 2 when it does not compile; the message is pushed in the last two cases.

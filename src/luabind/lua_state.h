@@ -106,7 +106,7 @@ class LuaState {
   const ClassRegistry* registry_ = nullptr;
   std::unordered_map<const ClassDef*, int> metatables_;
   int plainMetatableRef_ = -1;
-  int valueClassRefs_[6] = {-1, -1, -1, -1, -1, -1};
+  int valueClassRefs_[7] = {-1, -1, -1, -1, -1, -1, -1};
   std::shared_ptr<LuaCoroutines> coroutines_;
   // Calls into the state now running, and what waits for the outermost one to end.
   int callDepth_ = 0;

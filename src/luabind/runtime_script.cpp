@@ -43,6 +43,18 @@ function Rect.New(x, y, width, height)
   return setmetatable({x = x or 0, y = y or 0, width = width or 0, height = height or 0}, Rect)
 end
 
+-- m<row><column>; New takes the sixteen values row by row, absent ones 0.
+Matrix4x4 = ValueClass("Matrix4x4")
+function Matrix4x4.New(...)
+  local values, matrix = {...}, {}
+  for row = 0, 3 do
+    for column = 0, 3 do
+      matrix["m" .. row .. column] = values[row * 4 + column + 1] or 0
+    end
+  end
+  return setmetatable(matrix, Matrix4x4)
+end
+
 -- nil, and a host object whose object has been destroyed.
 function IsNull(obj)
   if obj == nil then return true end

@@ -16,6 +16,7 @@
 
 #include "base/ordered_map.h"
 #include "engine/core/math/color.h"
+#include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
@@ -55,7 +56,7 @@ const ClassDef*& ClassOf() {
 namespace detail {
 std::string ClassNameOf(const ClassDef* def, const char* fallback);
 // The value classes of the runtime script, whose tables value pushes carry as metatables.
-enum class ValueClass { Vector2, Vector3, Vector4, Color, Quaternion, Rect, Count };
+enum class ValueClass { Vector2, Vector3, Vector4, Color, Quaternion, Rect, Matrix4x4, Count };
 void PushValueTable(lua_State* L, ValueClass cls, int fieldCount);
 // Reads a number field of the table at index; an absent field is 0.
 float NumberField(lua_State* L, int index, const char* name);
@@ -271,6 +272,36 @@ struct Value<engine::Rect> {
     Value<engine::Vector2>::SetField(L, "height", v.height);
   }
   static std::string Name() { return "Rect"; }
+};
+
+// A 4x4 matrix: a table with the fields m00 .. m33 (m<row><column>); an absent field is 0.
+template <>
+struct Value<engine::Matrix4x4> {
+  static bool Is(lua_State* L, int i) { return lua_istable(L, i); }
+  static engine::Matrix4x4 Get(lua_State* L, int i) {
+    engine::Matrix4x4 matrix;
+    char name[] = "m00";
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        name[1] = static_cast<char>('0' + row);
+        name[2] = static_cast<char>('0' + column);
+        matrix(row, column) = detail::NumberField(L, i, name);
+      }
+    }
+    return matrix;
+  }
+  static void Push(lua_State* L, const engine::Matrix4x4& v) {
+    detail::PushValueTable(L, detail::ValueClass::Matrix4x4, 16);
+    char name[] = "m00";
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        name[1] = static_cast<char>('0' + row);
+        name[2] = static_cast<char>('0' + column);
+        Value<engine::Vector2>::SetField(L, name, v(row, column));
+      }
+    }
+  }
+  static std::string Name() { return "Matrix4x4"; }
 };
 
 // Engine classes cross as their registered dotted names ("TextAsset", "engine.BoxCollider").

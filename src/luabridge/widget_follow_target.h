@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/core/camera.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 
 namespace BrumelFramework {
 

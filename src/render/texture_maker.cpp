@@ -25,13 +25,20 @@ std::shared_ptr<engine::Texture2D> Paint(int size, engine::FilterMode filter, en
 
 }  // namespace
 
+std::shared_ptr<engine::Texture2D> TextureMaker::Monochromatic(engine::Color color) {
+  return Paint(1, engine::FilterMode::Point, color, color, [](int, int) { return true; });
+}
+
 std::shared_ptr<engine::Texture2D> TextureMaker::Gray(float g) {
-  engine::Color gray(g, g, g, 1.0f);
-  return Paint(1, engine::FilterMode::Point, gray, gray, [](int, int) { return true; });
+  return Monochromatic(engine::Color(g, g, g, 1.0f));
 }
 
 std::shared_ptr<engine::Texture2D> TextureMaker::Monochromatic(int size, engine::Color color) {
   return Paint(size, engine::FilterMode::Bilinear, color, color, [](int, int) { return true; });
+}
+
+std::shared_ptr<engine::Texture2D> TextureMaker::Gray(int size, float g) {
+  return Monochromatic(size, engine::Color(g, g, g, 1.0f));
 }
 
 std::shared_ptr<engine::Texture2D> TextureMaker::Dot(int size, engine::Color fg, engine::Color bg) {

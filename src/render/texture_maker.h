@@ -12,10 +12,14 @@ namespace Halcyra {
 // std::invalid_argument.
 class TextureMaker {
  public:
+  // 1 × 1 of the colour, point filtered.
+  static std::shared_ptr<engine::Texture2D> Monochromatic(engine::Color color);
   // 1 × 1 of (g, g, g, 1), point filtered.
   static std::shared_ptr<engine::Texture2D> Gray(float g);
   // size × size of one colour, bilinear like all below.
   static std::shared_ptr<engine::Texture2D> Monochromatic(int size, engine::Color color);
+  // size × size of (g, g, g, 1).
+  static std::shared_ptr<engine::Texture2D> Gray(int size, float g);
   // A disc of radius size ÷ 2 (integer division) around (size ÷ 2, size ÷ 2).
   static std::shared_ptr<engine::Texture2D> Dot(int size, engine::Color fg, engine::Color bg);
   // The quarter of the texture beyond the middle row and column (h = size ÷ 2) in the named corner.

@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/math/plane.h"
+#include "engine/render/camera.h"
 
 namespace Vesk {
 

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/color.h"
+#include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector3.h"
 #include "lua_fixture.h"
@@ -43,6 +44,7 @@ class ValuesTest : public luabind_testing::LuaTest {
         .Function("Red", [] { return engine::Color(1, 0, 0, 0.5f); })
         .Function("Area", [](engine::Rect r) { return r.width * r.height; })
         .Function("Box", [] { return engine::Rect(1, 2, 3, 4); })
+        .Function("Moved", [](const engine::Matrix4x4& m) { return m * engine::Matrix4x4::Translate({1, 2, 3}); })
         .Function("Int", [](int value) { return value; })
         .Function("Long", [](std::int64_t value) { return value; })
         .Function("Echo", [](const std::vector<std::uint8_t>& bytes) { return bytes; })
@@ -84,6 +86,8 @@ TEST_F(ValuesTest, ValueTypesAreTablesOfTheRuntimeClassesAndAnyTableIsReadByFiel
     local r = Test.Values.Box()
     assert(getmetatable(r) == Rect and r.width == 3 and r.height == 4, "rect out")
     assert(Color.New(0.1, 0.2, 0.3).a == 1 and Quaternion.New().w == 0, "constructors")
+    local m = Test.Values.Moved(Matrix4x4.New(2, 0, 0, 0,  0, 1, 0, 0,  0, 0, 1, 0,  0, 0, 0, 1))
+    assert(getmetatable(m) == Matrix4x4 and m.m03 == 2 and m.m13 == 2 and m.m00 == 2 and m.m10 == 0, "matrix")
   )");
   EXPECT_NE(ErrorOf("Test.Values.Scale({x = 'a'}, 1)").find("Test.Values.Scale: field x is not a number"),
             std::string::npos);

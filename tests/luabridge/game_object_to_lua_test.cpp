@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "assets/resident_object_manager.h"
-#include "engine/core/camera.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "luabind/file_source.h"
 #include "luabind/lua_state.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/camera.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "luabridge/component_to_lua.h"
 #include "luabridge/to_lua_accelerator.h"
 

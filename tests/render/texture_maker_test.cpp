@@ -79,6 +79,7 @@ TEST_F(TextureMakerTest, ShapesPaintTheirForegroundWhereTheirRuleHolds) {
        [](Color fg, Color bg) { return TextureMaker::Cross(4, 1, fg, bg); },
        {"####", ".###", "####", "##.#"}},
       {"Monochromatic", [](Color fg, Color) { return TextureMaker::Monochromatic(2, fg); }, {"##", "##"}},
+      {"Gray of a size", [](Color, Color) { return TextureMaker::Gray(3, 1.0f); }, {"###", "###", "###"}},
   };
   for (const ShapeCase& shape : cases) {
     SCOPED_TRACE(shape.name);
@@ -89,18 +90,25 @@ TEST_F(TextureMakerTest, ShapesPaintTheirForegroundWhereTheirRuleHolds) {
   }
 }
 
-TEST_F(TextureMakerTest, GrayIsOnePointFilteredOpaquePixel) {
-  std::shared_ptr<Texture2D> texture = TextureMaker::Gray(0.2f);
-  ExpectToolTexture(*texture, 1, engine::FilterMode::Point);
-  Color pixel = texture->GetPixel(0, 0);
-  EXPECT_NEAR(pixel.r, 0.2f, 1.0f / 255);
-  EXPECT_NEAR(pixel.g, 0.2f, 1.0f / 255);
-  EXPECT_NEAR(pixel.b, 0.2f, 1.0f / 255);
-  EXPECT_EQ(pixel.a, 1.0f);
+TEST_F(TextureMakerTest, GrayAndMonochromaticWithoutASizeAreOnePointFilteredPixel) {
+  for (float grey : {0.2f, 0.5f}) {
+    std::shared_ptr<Texture2D> texture = TextureMaker::Gray(grey);
+    ExpectToolTexture(*texture, 1, engine::FilterMode::Point);
+    Color pixel = texture->GetPixel(0, 0);
+    EXPECT_NEAR(pixel.r, grey, 1.0f / 255);
+    EXPECT_NEAR(pixel.g, grey, 1.0f / 255);
+    EXPECT_NEAR(pixel.b, grey, 1.0f / 255);
+    EXPECT_EQ(pixel.a, 1.0f);
+  }
+  std::shared_ptr<Texture2D> red = TextureMaker::Monochromatic(Color(1, 0, 0, 0.5f));
+  ExpectToolTexture(*red, 1, engine::FilterMode::Point);
+  EXPECT_NEAR(red->GetPixel(0, 0).a, 0.5f, 1.0f / 255);
+  EXPECT_EQ(red->GetPixel(0, 0).r, 1.0f);
 }
 
 TEST_F(TextureMakerTest, ASizeBelowOneIsRefused) {
   EXPECT_THROW(TextureMaker::Monochromatic(0, kFg), std::invalid_argument);
+  EXPECT_THROW(TextureMaker::Gray(0, 0.5f), std::invalid_argument);
   EXPECT_THROW(TextureMaker::Dot(-3, kFg, kBg), std::invalid_argument);
   EXPECT_THROW(TextureMaker::Cross(0, 1, kFg, kBg), std::invalid_argument);
 }

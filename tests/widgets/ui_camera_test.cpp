@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "widgets/ui_event_receiver.h"
 #include "widgets/ui_scene_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"

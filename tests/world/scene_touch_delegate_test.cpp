@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/render/camera.h"
 
 namespace Vesk {
 namespace {

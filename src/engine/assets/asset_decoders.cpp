@@ -85,11 +85,33 @@ std::shared_ptr<Object> DecodeManifest(const BundlePayload& payload, const std::
   return manifest;
 }
 
+ShaderPropertyType ShaderPropertyKind(const std::string& property, const Json& kind) {
+  static const std::pair<const char*, ShaderPropertyType> kinds[] = {
+      {"color", ShaderPropertyType::Color},     {"vector", ShaderPropertyType::Vector},
+      {"float", ShaderPropertyType::Float},     {"range", ShaderPropertyType::Range},
+      {"texture", ShaderPropertyType::Texture},
+  };
+  if (kind.is_string()) {
+    for (const auto& [text, type] : kinds) {
+      if (kind.get<std::string>() == text) return type;
+    }
+  }
+  throw BadPayload("shader property " + property + " must be one of color, vector, float, range, texture");
+}
+
 std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::string& source) {
   Json document = ParseObject(payload.bytes, source);
   auto name = document.find("name");
   if (name == document.end() || !name->is_string()) throw BadPayload("a shader needs its \"name\"");
-  return std::make_shared<Shader>(name->get<std::string>());
+  std::vector<Shader::Property> properties;
+  for (const auto& [property, kind] : ObjectOrEmpty(document, "properties").items()) {
+    properties.push_back({property, ShaderPropertyKind(property, kind)});
+  }
+  const Json& queue = document.value("renderQueue", Json(Shader::kGeometryQueue));
+  if (!queue.is_number_integer() || queue.get<int64_t>() < 0 || queue.get<int64_t>() > 5000) {
+    throw BadPayload("renderQueue must be a whole number from 0 to 5000");
+  }
+  return std::make_shared<Shader>(name->get<std::string>(), std::move(properties), queue.get<int>());
 }
 
 std::shared_ptr<Shader> MaterialShader(const Json& document) {
@@ -122,6 +144,10 @@ std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::
   for (const Json& keyword : document.value("keywords", Json::array())) {
     if (!keyword.is_string()) throw BadPayload("keywords must be names");
     material->EnableKeyword(keyword.get<std::string>());
+  }
+  if (auto queue = document.find("renderQueue"); queue != document.end()) {
+    if (!queue->is_number_integer()) throw BadPayload("renderQueue must be a whole number");
+    material->set_renderQueue(queue->get<int>());
   }
   return material;
 }

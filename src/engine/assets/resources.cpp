@@ -84,6 +84,10 @@ void Resources::SweepUnused() {
     unloaded = false;
     std::vector<Object*> unused;
     for (const Kept& entry : kept()) {
+      if (HasHideFlags(entry.asset->hideFlags(), HideFlags::DontUnloadUnusedAsset) &&
+          !entry.asset->destroyed()) {
+        continue;
+      }
       if (entry.asset.use_count() <= 1 + entry.engineHolds || entry.asset->destroyed()) {
         unused.push_back(entry.asset.get());
       }

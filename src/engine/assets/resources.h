@@ -14,7 +14,8 @@ namespace engine {
 // holders keep assets with std::shared_ptr; a Ref does not count).
 class Resources {
  public:
-  // Starts unloading every loaded asset that nothing else holds; done on a later frame.
+  // Starts unloading every loaded asset that nothing else holds, except those flagged
+  // DontUnloadUnusedAsset; done on a later frame.
   static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
   // Unloads one asset now: it reads as none through every Ref and loads afresh from its bundle.
   // Game objects, components and bundles are refused with a console error.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/image_decoder.h"
+#include "engine/assets/render_texture.h"
 #include "engine/core/console.h"
 
 // stb's encoders are compiled here, once for the whole program.
@@ -188,6 +189,33 @@ std::string Texture2D::EncodeToJPG(int quality) const {
   std::string out;
   stbi_write_jpg_to_func(AppendBytes, &out, width(), height(), 3, rgb.data(), std::clamp(quality, 1, 100));
   return out;
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  const RenderTexture* from = RenderTexture::active();
+  if (!from) {
+    Debug::LogError("ReadPixels needs an active render texture", this);
+    return;
+  }
+  if (!readable_) {
+    Debug::LogError("Texture '" + name() + "' is not readable.", this);
+    return;
+  }
+  const int left = static_cast<int>(source.x);
+  const int bottom = static_cast<int>(source.y);
+  const int columns = static_cast<int>(source.width);
+  const int rows = static_cast<int>(source.height);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int fromX = left + column;
+      const int fromY = bottom + row;
+      const int toX = destX + column;
+      const int toY = destY + row;
+      if (fromX < 0 || fromY < 0 || fromX >= from->width() || fromY >= from->height()) continue;
+      if (toX < 0 || toY < 0 || toX >= width() || toY >= height()) continue;
+      pixels_[IndexOf(toX, toY)] = Conform(from->GetPixel(fromX, fromY), format_);
+    }
+  }
 }
 
 }  // namespace engine

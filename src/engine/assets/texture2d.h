@@ -7,6 +7,7 @@
 
 #include "engine/assets/texture.h"
 #include "engine/core/math/color.h"
+#include "engine/core/math/rect.h"
 
 namespace engine {
 
@@ -42,6 +43,10 @@ class Texture2D : public Texture {
   std::vector<Color32> GetPixels32() const;
   bool SetPixels32(const std::vector<Color32>& colors);
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+  // Copies the pixels of `source` (in pixels of the active render texture, from its lower left) to
+  // (destX, destY) of this texture; what lies outside either texture is skipped. Without an active
+  // render texture nothing is copied and the console reports it.
+  void ReadPixels(Rect source, int destX, int destY);
 
   // Replaces size, format and pixels with a PNG or JPG image. False, with the texture unchanged,
   // for anything that does not decode.

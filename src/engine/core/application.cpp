@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 std::atomic<bool> quit_requested{false};
+bool playing = true;
 
 std::string NormalizedFolder(const std::filesystem::path& folder) {
   std::string text = std::filesystem::absolute(folder).lexically_normal().generic_string();
@@ -32,6 +33,10 @@ std::filesystem::path UserDataFolder() {
 }
 
 }  // namespace
+
+bool Application::isPlaying() { return playing; }
+
+void Application::set_isPlaying(bool isPlaying) { playing = isPlaying; }
 
 std::string Application::dataPath() { return ConfiguredFolder("application.dataPath", std::filesystem::current_path()); }
 

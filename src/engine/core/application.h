@@ -36,6 +36,11 @@ class Application {
   // The version text of the engine the game runs on.
   static std::string engineVersion();
 
+  // True while the game runs, which is always in the host; tests clear it to reach the branches that
+  // content takes in the editor.
+  static bool isPlaying();
+  static void set_isPlaying(bool playing);
+
   // Asks the host to stop: the current frame finishes, then the loop ends.
   static void Quit();
   static bool isQuitRequested();

@@ -56,6 +56,16 @@ void Behaviour::StopAllCoroutines() {
   for (const auto& state : routines) Engine::Instance().coroutines().Stop(*state);
 }
 
+void Behaviour::Invoke(std::function<void()> call, float seconds) {
+  ENGINE_ASSERT_MAIN_THREAD("Behaviour::Invoke");
+  if (destroyed() || !call) return;
+  Engine::Instance().AddInvoke(*this, std::move(call), seconds);
+}
+
+void Behaviour::CancelInvoke() { Engine::Instance().CancelInvokes(*this); }
+
+bool Behaviour::IsInvoking() const { return Engine::Instance().HasInvokes(*this); }
+
 void Behaviour::HandleActivated() {
   if (!awoken_) {
     awoken_ = true;
@@ -75,6 +85,7 @@ void Behaviour::HandleDestroying() {
   StopAllCoroutines();
   if (awoken_) Guarded(*this, [this] { OnDestroy(); });
   StopAllCoroutines();
+  CancelInvoke();
   Engine::Instance().Unlisten(*this);
 }
 

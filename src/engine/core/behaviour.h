@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,14 @@ class Behaviour : public Component {
   // Stops a routine started on this behaviour; its frames are destroyed (locals' destructors run).
   void StopCoroutine(const CoroutineHandle& routine);
   void StopAllCoroutines();
+
+  // Calls `call` once when `seconds` of game time have passed, in the Update phase after the
+  // updates. It runs while the object is inactive or the behaviour disabled, and is dropped when
+  // the behaviour is destroyed.
+  void Invoke(std::function<void()> call, float seconds);
+  // Drops every call this behaviour still has waiting.
+  void CancelInvoke();
+  bool IsInvoking() const;
 
  protected:
   // The engine calls a per-frame callback (Update, LateUpdate, FixedUpdate, OnGUI) only on

@@ -169,6 +169,10 @@ void Debug::LogError(std::string message, const Object* context) {
   Console::Instance().Write(LogType::Error, std::move(message), context);
 }
 
+void Debug::Assert(bool condition, std::string message, const Object* context) {
+  if (!condition) Console::Instance().Write(LogType::Assert, "Assertion failed: " + message, context);
+}
+
 void Debug::LogException(const std::exception& error, const Object* context) {
   Console::Instance().Write(LogType::Exception, TypeNameOf(error) + ": " + error.what(), context);
 }

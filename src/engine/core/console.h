@@ -98,6 +98,8 @@ class Debug {
   static void Log(std::string message, const Object* context = nullptr);
   static void LogWarning(std::string message, const Object* context = nullptr);
   static void LogError(std::string message, const Object* context = nullptr);
+  // Logs "Assertion failed: <message>" at assertion level when the condition is false.
+  static void Assert(bool condition, std::string message, const Object* context = nullptr);
   // Logs "<exception type>: <what>" at exception level.
   static void LogException(const std::exception& error, const Object* context = nullptr);
   static void LogException(std::exception_ptr error, const Object* context = nullptr);

@@ -58,12 +58,14 @@ void Engine::Step(double deltaSeconds) {
   RunFixedSteps();
   RunHooks(FramePhase::FixedSteps);
   Run(kUpdate);
+  RunInvokes();
   RunHooks(FramePhase::Update);
   coroutines_.ResumeFrameWaits();
   RunHooks(FramePhase::Coroutines);
   RunHooks(FramePhase::Animators);
   Run(kLateUpdate);
   RunHooks(FramePhase::LateUpdate);
+  RunHooks(FramePhase::Render);
   Run(kOnGUI);
   RunHooks(FramePhase::Gui);
   coroutines_.set_inEndOfFrame(true);
@@ -81,6 +83,11 @@ void Engine::AdvanceClocks(double deltaSeconds) {
   ++time.frameCount;
   time.unscaledDeltaTime = deltaSeconds;
   time.deltaTime = deltaSeconds * time.timeScale;
+  // An exponential average that starts at the first frame's delta, so a constant step stays exact.
+  constexpr double kSmoothing = 0.2;
+  time.smoothDeltaTime = time.frameCount == 1
+                             ? time.deltaTime
+                             : time.smoothDeltaTime + (time.deltaTime - time.smoothDeltaTime) * kSmoothing;
   time.unscaledTime += deltaSeconds;
   time.time += time.deltaTime;
   time.manualRealtime += deltaSeconds;
@@ -175,6 +182,42 @@ void Engine::QueueStart(Behaviour& behaviour) {
   if (behaviour.startQueued_) return;
   behaviour.startQueued_ = true;
   startQueue_.emplace_back(&behaviour);
+}
+
+void Engine::AddInvoke(Behaviour& owner, std::function<void()> call, double delaySeconds) {
+  invokes_.push_back(DelayedCall{Ref<Behaviour>(&owner), Time::state().time + delaySeconds, std::move(call)});
+}
+
+void Engine::CancelInvokes(const Behaviour& owner) {
+  std::erase_if(invokes_, [&owner](const DelayedCall& waiting) { return waiting.owner.get() == &owner; });
+}
+
+bool Engine::HasInvokes(const Behaviour& owner) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&owner](const DelayedCall& waiting) { return waiting.owner.get() == &owner; });
+}
+
+// Due calls run earliest first (in the order they were made when due together); calls made while
+// they run wait for the next frame.
+void Engine::RunInvokes() {
+  std::erase_if(invokes_, [](const DelayedCall& waiting) { return !waiting.owner; });
+  if (invokes_.empty()) return;
+  const double now = Time::state().time;
+  std::vector<DelayedCall> due;
+  for (auto it = invokes_.begin(); it != invokes_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = invokes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const DelayedCall& a, const DelayedCall& b) { return a.due < b.due; });
+  for (DelayedCall& waiting : due) {
+    Behaviour* owner = waiting.owner.get();
+    if (owner) GuardedCall(owner, waiting.call);
+  }
 }
 
 void Engine::QueueDestroy(Object& object) {
@@ -284,6 +327,7 @@ void Engine::Reset() {
   for (auto& list : lists_) list = CallbackList{};
   startQueue_.clear();
   destroyQueue_.clear();
+  invokes_.clear();
   fixedStep_ = 0;
   coroutines_.set_fixedStep(0);
   Time::state() = Time::State{};

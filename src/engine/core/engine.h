@@ -18,14 +18,15 @@ class Object;
 
 // The parts of a frame, in the order Step runs them (docs/running.md).
 enum class FramePhase {
-  AdvanceClocks,     // clocks, then console messages from other threads reach the subscribers
-  LatchInput,        // injected input becomes this frame's input
-  StartBehaviours,   // Start of behaviours enabled since the last start phase
-  FixedSteps,        // each fixed step: FixedUpdate, then routines waiting for it
-  Update,
-  Coroutines,        // next-frame, timed, yieldable, async-operation and routine waits
-  Animators,         // hooks only: the animation layer's pass over animators and legacy animations
+  AdvanceClocks,    // clocks, then console messages from other threads reach the subscribers
+  LatchInput,       // injected input becomes this frame's input
+  StartBehaviours,  // Start of behaviours enabled since the last start phase
+  FixedSteps,       // each fixed step: FixedUpdate, then routines waiting for it
+  Update,           // Update, then the behaviours' delayed calls that are due
+  Coroutines,       // next-frame, timed, yieldable, async-operation and routine waits
+  Animators,        // hooks only: the animation layer's pass over animators and legacy animations
   LateUpdate,
+  Render,            // hooks only: every enabled camera renders (the render layer's pass)
   Gui,               // OnGUI
   EndOfFrame,        // routines waiting for the end of the frame
   SceneLoads,        // scene loads and unloads
@@ -86,6 +87,12 @@ class Engine {
     std::size_t holes = 0;
   };
 
+  struct DelayedCall {
+    Ref<Behaviour> owner;
+    double due;  // game time
+    std::function<void()> call;
+  };
+
   struct Hook {
     int id;
     FramePhase phase;
@@ -99,6 +106,10 @@ class Engine {
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(Object& object);
   CoroutineRunner& coroutines() { return coroutines_; }
+  void AddInvoke(Behaviour& owner, std::function<void()> call, double delaySeconds);
+  void CancelInvokes(const Behaviour& owner);
+  bool HasInvokes(const Behaviour& owner) const;
+  void RunInvokes();
 
   void AdvanceClocks(double deltaSeconds);
   void RunStarts();
@@ -116,6 +127,7 @@ class Engine {
   std::array<CallbackList, kCallbackCount> lists_;
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<DelayedCall> invokes_;
   CoroutineRunner coroutines_;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;

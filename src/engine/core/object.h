@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,28 +7,34 @@ namespace engine {
 
 class TypeInfo;
 
-// How an object shows in the editor and whether it is saved, as bits numbered as the engine numbers
-// them. Headless nothing reads them; they are kept for the code that sets and tests them.
-struct HideFlags {
-  enum : std::int32_t {
-    None = 0,
-    HideInHierarchy = 1,
-    HideInInspector = 2,
-    DontSaveInEditor = 4,
-    NotEditable = 8,
-    DontSaveInBuild = 16,
-    DontUnloadUnusedAsset = 32,
-    DontSave = 52,
-    HideAndDontSave = 61,
-  };
-};
-
 namespace detail {
 // Shared by an object and every Ref to it; cleared when the object is destroyed or freed.
 struct Liveness {
   bool alive = true;
 };
 }  // namespace detail
+
+// How an object shows in the editing tools and whether it is saved and swept; the numbers are the
+// engine's, which content and code pass as plain integers (52 is DontSave, 61 HideAndDontSave).
+enum class HideFlags : int {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+};
+
+constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+  return static_cast<HideFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+// True when every bit of `bits` is set in `flags`.
+constexpr bool HasHideFlags(HideFlags flags, HideFlags bits) {
+  return (static_cast<int>(flags) & static_cast<int>(bits)) == static_cast<int>(bits);
+}
 
 // The base of every engine object: game objects, components and assets. Each has an instance id
 // that is never reused and a name.
@@ -47,9 +52,9 @@ class Object : public std::enable_shared_from_this<Object> {
   int GetInstanceID() const { return instanceId_; }
   virtual const std::string& name() const { return name_; }
   virtual void set_name(std::string name) { name_ = std::move(name); }
-  // HideFlags bits.
-  std::int32_t hideFlags() const { return hideFlags_; }
-  void set_hideFlags(std::int32_t flags) { hideFlags_ = flags; }
+
+  HideFlags hideFlags() const { return hideFlags_; }
+  void set_hideFlags(HideFlags flags) { hideFlags_ = flags; }
 
   // True once the object has been destroyed; it then reads as none through every Ref.
   bool destroyed() const { return !liveness_->alive; }
@@ -77,8 +82,15 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   int instanceId_;
   std::string name_;
-  std::int32_t hideFlags_ = HideFlags::None;
+  HideFlags hideFlags_ = HideFlags::None;
   std::shared_ptr<detail::Liveness> liveness_;
 };
+
+// The shared ownership of an object as a T: none for nullptr and for an object no shared_ptr owns.
+template <class T>
+std::shared_ptr<T> SharedOf(T* object) {
+  std::shared_ptr<Object> owner = object ? object->weak_from_this().lock() : nullptr;
+  return owner ? std::shared_ptr<T>(owner, object) : nullptr;
+}
 
 }  // namespace engine

@@ -10,6 +10,8 @@ std::string Text(const char* key, const char* fallback) { return base::HostConfi
 
 int Number(const char* key, int fallback) { return static_cast<int>(base::HostConfig::Current().GetInt(key, fallback)); }
 
+bool Flag(const char* key, bool fallback) { return base::HostConfig::Current().GetBool(key, fallback); }
+
 }  // namespace
 
 std::string SystemInfo::deviceModel() { return Text("systemInfo.deviceModel", "Halcyra Headless"); }
@@ -33,5 +35,17 @@ std::string SystemInfo::graphicsDeviceVersion() { return Text("systemInfo.graphi
 int SystemInfo::graphicsMemorySize() { return Number("systemInfo.graphicsMemorySize", 1024); }
 
 int SystemInfo::graphicsShaderLevel() { return Number("systemInfo.graphicsShaderLevel", 35); }
+
+bool SystemInfo::supportsImageEffects() { return Flag("systemInfo.supportsImageEffects", true); }
+
+bool SystemInfo::supportsComputeShaders() { return Flag("systemInfo.supportsComputeShaders", false); }
+
+bool SystemInfo::supportsDepthRenderTextures() {
+  return Flag("systemInfo.supportsDepthRenderTextures", true);
+}
+
+bool SystemInfo::supportsHalfFloatRenderTextures() {
+  return Flag("systemInfo.supportsHalfFloatRenderTextures", true);
+}
 
 }  // namespace engine

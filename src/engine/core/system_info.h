@@ -23,6 +23,11 @@ class SystemInfo {
   static int graphicsMemorySize();
   // 20, 30, 35, 40, 41, 45, 46 or 50.
   static int graphicsShaderLevel();
+  // What the graphics device can do (RenderTexture::SupportsFormat reads the two target kinds).
+  static bool supportsImageEffects();
+  static bool supportsComputeShaders();
+  static bool supportsDepthRenderTextures();
+  static bool supportsHalfFloatRenderTextures();
 };
 
 }  // namespace engine

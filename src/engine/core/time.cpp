@@ -21,6 +21,7 @@ float Time::deltaTime() {
   const State& s = state();
   return static_cast<float>(s.inFixedStep ? s.fixedDeltaTime : s.deltaTime);
 }
+float Time::smoothDeltaTime() { return static_cast<float>(state().smoothDeltaTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(state().unscaledDeltaTime); }
 float Time::time() { return static_cast<float>(state().time); }
 float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }

@@ -8,6 +8,8 @@ namespace engine {
 class Time {
  public:
   static float deltaTime();  // fixedDeltaTime inside FixedUpdate
+  // deltaTime smoothed over the recent frames; under a constant step it equals deltaTime.
+  static float smoothDeltaTime();
   static float unscaledDeltaTime();
   static float time();
   static float unscaledTime();

@@ -9,6 +9,7 @@ namespace engine {
 // The clocks behind Time, written by the engine's frame loop.
 struct Time::State {
   double deltaTime = 0;
+  double smoothDeltaTime = 0;
   double unscaledDeltaTime = 0;
   double time = 0;
   double unscaledTime = 0;

@@ -80,12 +80,29 @@ struct FieldType {
   void* (*arrayAt)(void* storage, std::size_t index) = nullptr;
 };
 
-// One saved field: its name in content files, its type and where it lives inside its owner (the
-// record, or the object as given by its class's TypeInfo::Self).
+// The base of the marks that editing tools read on saved fields (which setter applies an edit, how
+// to draw the field); the engine itself never reads them.
+class PropertyAttribute {
+ public:
+  virtual ~PropertyAttribute() = default;
+};
+
+// One saved field: its name in content files, its type, where it lives inside its owner (the
+// record, or the object as given by its class's TypeInfo::Self) and the marks it carries.
 struct FieldInfo {
   std::string name;
   const FieldType* type = nullptr;
   std::function<void*(void* owner)> address;
+  std::vector<std::shared_ptr<const PropertyAttribute>> attributes;
+
+  // The field's first mark of class A, or nullptr.
+  template <class A>
+  const A* FindAttribute() const {
+    for (const auto& attribute : attributes) {
+      if (const auto* found = dynamic_cast<const A*>(attribute.get())) return found;
+    }
+    return nullptr;
+  }
 };
 
 // A plain struct saved inside objects. beforeStore runs before its fields are written out,
@@ -149,8 +166,15 @@ class FieldsBuilder {
 
   template <class M>
   FieldsBuilder& Field(std::string name, M T::*member) {
-    fields_.push_back(FieldInfo{std::move(name), &FieldTypeFor<M>(),
-                                [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }});
+    fields_.push_back(FieldInfo{std::move(name),
+                                &FieldTypeFor<M>(),
+                                [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); },
+                                {}});
+    return *this;
+  }
+  // Marks the field declared last.
+  FieldsBuilder& Attribute(std::shared_ptr<const PropertyAttribute> attribute) {
+    fields_.back().attributes.push_back(std::move(attribute));
     return *this;
   }
 

@@ -46,11 +46,14 @@ class AssetBundleTest : public ::testing::Test {
     writer.AddAsset("logo.txt", "TextAsset", "not the texture");
     writer.AddAsset("logo.sprite", "Sprite",
                     R"({"texture": {"$bundle": "ui/common", "$asset": "textures/logo.png"}, "rect": [1, 0, 1, 1]})");
-    writer.AddAsset("gray.shader", "Shader", R"({"name": "UI/Grayscale"})");
-    writer.AddAsset("button.mat", "Material",
-                    R"({"shader": "UI/Grayscale", "floats": {"_Intensity": 0.5}, "colors": {"_Color": [1, 0, 0, 1]},
+    writer.AddAsset("gray.shader", "Shader",
+                    R"({"name": "UI/Grayscale", "renderQueue": 3000,
+                        "properties": {"_MainTex": "texture", "_Color": "color", "_Intensity": "range"}})");
+    writer.AddAsset(
+        "button.mat", "Material",
+        R"({"shader": "UI/Grayscale", "floats": {"_Intensity": 0.5}, "colors": {"_Color": [1, 0, 0, 1]},
                         "textures": {"_MainTex": {"$bundle": "ui/common", "$asset": "logo"}},
-                        "keywords": ["GRAY_ON"]})");
+                        "keywords": ["GRAY_ON"], "renderQueue": 3100})");
     return WriteBundle(file, writer);
   }
 
@@ -85,6 +88,9 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   auto shader = bundle->LoadAsset<engine::Shader>("gray");
   ASSERT_TRUE(shader);
   EXPECT_EQ(engine::Shader::Find("UI/Grayscale"), shader);
+  EXPECT_EQ(shader->renderQueue(), 3000);
+  EXPECT_TRUE(shader->HasProperty(engine::Shader::PropertyToID("_Intensity")));
+  EXPECT_FALSE(shader->HasProperty(engine::Shader::PropertyToID("_TintColor")));
 
   auto material = bundle->LoadAsset<engine::Material>("button");
   ASSERT_TRUE(material);
@@ -92,6 +98,8 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   EXPECT_FLOAT_EQ(material->GetFloat("_Intensity"), 0.5f);
   EXPECT_EQ(material->color(), engine::Color::red);
   EXPECT_TRUE(material->IsKeywordEnabled("GRAY_ON"));
+  EXPECT_EQ(material->renderQueue(), 3100);
+  EXPECT_TRUE(material->HasProperty("_Color"));
   EXPECT_EQ(material->mainTexture(), bundle->LoadAsset<engine::Texture2D>("textures/logo.png"));
 
   auto sprite = bundle->LoadAsset<engine::Sprite>("logo");
@@ -105,6 +113,7 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   broken.AddAsset("bad.sprite", "Sprite", R"({"texture": 5})");
   const size_t deep = 100000;  // its dump in an error message would run out of stack
   broken.AddAsset("deep.mat", "Material", R"({"shader": )" + std::string(deep, '[') + std::string(deep, ']') + "}");
+  broken.AddAsset("bad.shader", "Shader", R"({"name": "Bad", "properties": {"_X": "matrix"}})");
   std::shared_ptr<AssetBundle> other = AssetBundle::LoadFromFile(WriteBundle("broken", broken));
   ASSERT_TRUE(other);
   auto far = other->LoadAsset<engine::Material>("far");
@@ -115,6 +124,8 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   EXPECT_TRUE(console_->Contains("Cannot load asset bad.sprite of bundle ui/broken"));
   EXPECT_FALSE(other->LoadAsset<engine::Material>("deep"));
   EXPECT_TRUE(console_->Contains("Cannot load asset deep.mat of bundle ui/broken: ui/broken:deep.mat: line 1"));
+  EXPECT_FALSE(other->LoadAsset<engine::Shader>("bad"));
+  EXPECT_TRUE(console_->Contains("shader property _X must be one of color, vector, float, range, texture"));
 }
 
 TEST_F(AssetBundleTest, NotABundleOrASecondBundleOfTheSameNameGivesNone) {
@@ -214,13 +225,16 @@ TEST_F(AssetBundleTest, UnloadUnusedAssetsFreesWhatNothingHolds) {
   auto material = bundle->LoadAsset<engine::Material>("button");
   engine::Ref<engine::Texture> texture = material->mainTexture().get();
   engine::Ref<engine::TextAsset> script = bundle->LoadAsset<engine::TextAsset>("main.lua").get();
-  ASSERT_TRUE(texture && script);
+  engine::Ref<engine::TextAsset> kept = bundle->LoadAsset<engine::TextAsset>("logo.txt").get();
+  ASSERT_TRUE(texture && script && kept);
+  kept->set_hideFlags(engine::HideFlags::DontSave);
 
   auto sweep = engine::Resources::UnloadUnusedAssets();
   EXPECT_FALSE(sweep->isDone());
   engine::Engine::Instance().Step(0.02);
   ASSERT_TRUE(sweep->isDone());
   EXPECT_FALSE(script) << "held only by a Ref";
+  EXPECT_TRUE(kept) << "flagged never to be unloaded as unused";
   EXPECT_TRUE(texture) << "held by the material that is held";
 
   material.reset();

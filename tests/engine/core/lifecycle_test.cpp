@@ -302,3 +302,56 @@ TEST_F(LifecycleTest, DontDestroyOnLoadMovesTheRoot) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, DelayedCallsRunOnGameTimeWhileInactiveAndEndWithTheBehaviour) {
+  GameObject* object = GameObject::Create("delayed");
+  auto* recorder = object->AddComponent<Recorder>();
+  auto* doomed = GameObject::Create("doomed")->AddComponent<Recorder>();
+  std::vector<std::string> calls;
+  recorder->Invoke([&] { calls.push_back("late"); }, 0.5f);
+  recorder->Invoke([&] { calls.push_back("early"); }, 0.25f);
+  doomed->Invoke([&] { calls.push_back("doomed"); }, 0.25f);
+  object->SetActive(false);
+  recorder->set_enabled(false);
+  EXPECT_TRUE(recorder->IsInvoking());
+  engine::Time::set_timeScale(0.5f);
+  Step(0.25);
+  EXPECT_TRUE(calls.empty()) << "0.125 s of game time";
+  GameObject::DestroyImmediate(doomed->gameObject());
+  Step(0.25);
+  EXPECT_EQ(calls, Lines{"early"});
+  Step(0.5);
+  EXPECT_EQ(calls, (Lines{"early", "late"}));
+  EXPECT_FALSE(recorder->IsInvoking());
+
+  recorder->Invoke([&] { calls.push_back("cancelled"); }, 0.0f);
+  recorder->CancelInvoke();
+  Step();
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(LifecycleTest, TheSmoothedFrameTimeIsTheStepUnderAConstantStep) {
+  for (int frame = 0; frame < 5; ++frame) {
+    Step(0.04);
+    EXPECT_FLOAT_EQ(engine::Time::smoothDeltaTime(), 0.04f);
+  }
+  Step(0.14);
+  EXPECT_GT(engine::Time::smoothDeltaTime(), 0.04f);
+  EXPECT_LT(engine::Time::smoothDeltaTime(), 0.14f);
+}
+
+TEST_F(LifecycleTest, AnObjectMayDeactivateItselfInsideItsOwnActivation) {
+  GameObject* object = GameObject::Create("shy");
+  object->SetActive(false);
+  auto* first = object->AddComponent<Recorder>();
+  object->AddComponent<Recorder>();
+  first->set_name("shy");
+  first->onAwake = [](Recorder& self) { self.gameObject()->SetActive(false); };
+  Take();
+  object->SetActive(true);
+  EXPECT_FALSE(object->activeInHierarchy());
+  EXPECT_EQ(Take(), Lines{"shy.Awake"}) << "the second component waits for the next activation";
+  first->onAwake = nullptr;
+  object->SetActive(true);
+  EXPECT_EQ(Take(), (Lines{"shy.OnEnable", "shy.Awake", "shy.OnEnable"}));
+}

@@ -1,4 +1,4 @@
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "engine/core/math/mathf.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_pipeline.h"
 
 namespace engine {
 
@@ -30,7 +31,9 @@ void DescribeCamera(TypeBuilder<Camera>& type) {
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("cullingMask", &Camera::cullingMask)
       .Field("depth", &Camera::depth)
-      .Field("rect", &Camera::rect);
+      .Field("rect", &Camera::rect)
+      .Field("clearFlags", &Camera::clearFlags)
+      .Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace
@@ -48,13 +51,20 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return EnabledCameras(); }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+Camera* Camera::current() { return RenderPipeline::current(); }
+
+void Camera::Render() { RenderPipeline::Render(*this); }
+
+void Camera::OnEnable() {
+  RenderPipeline::EnsureInstalled();
+  EnabledCameras().push_back(this);
+}
 
 void Camera::OnDisable() { Forget(this); }
 
 Rect Camera::pixelRect() const {
-  float width = static_cast<float>(Screen::width());
-  float height = static_cast<float>(Screen::height());
+  float width = static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::width());
+  float height = static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::height());
   return {rect.x * width, rect.y * height, rect.width * width, rect.height * height};
 }
 
@@ -68,17 +78,32 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+  if (customProjection_) return *customProjection_;
   if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
   float half_width = orthographicSize * aspect();
-  return Matrix4x4::Ortho(-half_width, half_width, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+  return Matrix4x4::Ortho(-half_width, half_width, -orthographicSize, orthographicSize, nearClipPlane,
+                          farClipPlane);
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+  if (customWorldToCamera_) return *customWorldToCamera_;
   Matrix4x4 placement = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one);
   return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * placement.inverse();
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+
+// The clip-space corner opposite the plane is kept where it was, which bends the depth range onto
+// the plane (the usual oblique near-plane construction).
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+  Matrix4x4 projection = projectionMatrix();
+  Vector4 corner =
+      projection.inverse() * Vector4(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1.0f, 1.0f);
+  float dot = Vector4::Dot(clipPlane, corner);
+  Vector4 scaled = dot != 0.0f ? clipPlane * (2.0f / dot) : clipPlane;
+  projection.SetRow(2, scaled - projection.GetRow(3));
+  return projection;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
   Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
@@ -91,7 +116,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
   float ndc_x = position.x * 2.0f - 1.0f;
   float ndc_y = position.y * 2.0f - 1.0f;
-  float half_height = orthographic ? orthographicSize : position.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+  float half_height =
+      orthographic ? orthographicSize : position.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
   Vector3 view{ndc_x * half_height * aspect(), ndc_y * half_height, -position.z};
   return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }
@@ -122,6 +148,8 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
   return {on_near_plane, direction};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+  return ViewportPointToRay(ScreenToViewportPoint(position));
+}
 
 }  // namespace engine

@@ -1,13 +1,13 @@
-#include "engine/core/camera.h"
+#include "engine/render/camera.h"
 
 #include <gtest/gtest.h>
 
 #include "base/host_config.h"
+#include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math/vector3_near.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
-#include "engine_fixture.h"
-#include "math/vector3_near.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ class CameraTest : public engine_testing::EngineTest {
     EngineTest::TearDown();
   }
 
-  Camera* MakeCamera(const char* name, Vector3 position = Vector3::zero, Quaternion rotation = Quaternion::identity) {
+  Camera* MakeCamera(const char* name, Vector3 position = Vector3::zero,
+                     Quaternion rotation = Quaternion::identity) {
     GameObject* object = GameObject::Create(name);
     object->transform()->set_position(position);
     object->transform()->set_rotation(rotation);
@@ -42,8 +43,9 @@ TEST_F(CameraTest, IsRegisteredWithItsSavedFields) {
   EXPECT_TRUE(type->CanCreate());
   std::vector<std::string> names;
   for (const engine::FieldInfo& field : type->fields()) names.push_back(field.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"fieldOfView", "orthographic", "orthographicSize", "nearClipPlane",
-                                             "farClipPlane", "cullingMask", "depth", "rect"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"fieldOfView", "orthographic", "orthographicSize",
+                                             "nearClipPlane", "farClipPlane", "cullingMask", "depth", "rect",
+                                             "clearFlags", "backgroundColor"}));
   GameObject* object = GameObject::Create("by name");
   EXPECT_NE(dynamic_cast<Camera*>(object->AddComponent("engine.Camera")), nullptr);
 }
@@ -84,11 +86,13 @@ TEST_F(CameraTest, MatricesLookAlongTheTransformsForward) {
   camera->transform()->set_localScale({4.0f, 4.0f, 4.0f});
   ExpectNear(camera->worldToCameraMatrix().MultiplyPoint3x4({11.0f, 2.0f, 3.0f}), {0.0f, 0.0f, -10.0f});
   ExpectNear(camera->cameraToWorldMatrix().MultiplyPoint3x4({0.0f, 0.0f, -10.0f}), {11.0f, 2.0f, 3.0f});
-  EXPECT_EQ(camera->projectionMatrix(),
-            engine::Matrix4x4::Perspective(60.0f, camera->aspect(), camera->nearClipPlane, camera->farClipPlane));
+  EXPECT_EQ(
+      camera->projectionMatrix(),
+      engine::Matrix4x4::Perspective(60.0f, camera->aspect(), camera->nearClipPlane, camera->farClipPlane));
   camera->orthographic = true;
   EXPECT_EQ(camera->projectionMatrix(),
-            engine::Matrix4x4::Ortho(-5.0f * camera->aspect(), 5.0f * camera->aspect(), -5.0f, 5.0f, 0.3f, 1000.0f));
+            engine::Matrix4x4::Ortho(-5.0f * camera->aspect(), 5.0f * camera->aspect(), -5.0f, 5.0f, 0.3f,
+                                     1000.0f));
 }
 
 TEST_F(CameraTest, PointConversions) {
@@ -109,7 +113,8 @@ TEST_F(CameraTest, PointConversions) {
 
 TEST_F(CameraTest, ConversionsRoundTripForAMovedCamera) {
   Camera* camera = MakeCamera("camera", {4.0f, -2.0f, 9.0f}, Quaternion::Euler(20.0f, 130.0f, 10.0f));
-  const Vector3 viewport_points[] = {{0.5f, 0.5f, 5.0f}, {0.0f, 1.0f, 1.0f}, {0.9f, 0.1f, 300.0f}, {1.3f, -0.2f, 12.0f}};
+  const Vector3 viewport_points[] = {
+      {0.5f, 0.5f, 5.0f}, {0.0f, 1.0f, 1.0f}, {0.9f, 0.1f, 300.0f}, {1.3f, -0.2f, 12.0f}};
   for (bool orthographic : {false, true}) {
     camera->orthographic = orthographic;
     for (Vector3 viewport : viewport_points) {

@@ -1,0 +1,3 @@
+#include "engine/assets/mesh.h"
+
+ENGINE_DEFINE_TYPE(engine::Mesh, "Mesh")
