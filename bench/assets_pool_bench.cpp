@@ -14,11 +14,11 @@
 #include "engine/core/transform.h"
 #include "engine/scene/instantiate.h"
 #include "foundation/scheduler.h"
-#include "nanoseconds_each.h"
+#include "bench_timing.h"
 
 namespace {
 
-using bench_support::NanosecondsEach;
+using bench_timing::NanosecondsEach;
 
 class BenchEffect : public engine::Behaviour {
   ENGINE_OBJECT(BenchEffect, engine::Behaviour)

@@ -15,11 +15,11 @@
 #include "engine/core/pooled_allocation.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "nanoseconds_each.h"
+#include "bench_timing.h"
 
 namespace {
 
-using bench_support::NanosecondsEach;
+using bench_timing::NanosecondsEach;
 
 constexpr int kPlayers = 1000;
 constexpr double kFrame = 1.0 / 60;

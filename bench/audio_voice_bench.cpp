@@ -11,11 +11,11 @@
 #include "audio/record_data.h"
 #include "audio/record_utilty.h"
 #include "base/byte_stream.h"
-#include "nanoseconds_each.h"
+#include "bench_timing.h"
 
 namespace {
 
-using bench_support::NanosecondsEach;
+using bench_timing::NanosecondsEach;
 
 constexpr int kChunk = 1600;
 constexpr int kFrameSize = 160;

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "audio/wav_reader.h"
-#include "nanoseconds_each.h"
+#include "bench_timing.h"
 
 namespace {
 
-using bench_support::NanosecondsEach;
+using bench_timing::NanosecondsEach;
 
 namespace fs = std::filesystem;
 
