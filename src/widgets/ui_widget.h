@@ -4,12 +4,22 @@
 
 #include "engine/assets/texture.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/math/color.h"
 
 namespace widgets {
 
 // The base of every drawn widget (sprites, labels, textures), so a lookup for a widget finds any of them.
+// Its colour's alpha is its own alpha.
 class UIWidget : public engine::Behaviour {
   ENGINE_OBJECT(UIWidget, engine::Behaviour)
+
+ public:
+  const engine::Color& color() const { return color_; }
+  void set_color(const engine::Color& color) { color_ = color; }
+
+ private:
+  friend void DescribeUIWidget(engine::TypeBuilder<UIWidget>& type);
+  engine::Color color_ = engine::Color::white;
 };
 
 // A widget showing a sprite of an atlas.
