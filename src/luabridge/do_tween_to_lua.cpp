@@ -111,10 +111,10 @@ void DoTweenToLua::DoAlpha(int32_t handle, float from, float to, float time, con
   engine::Color color = widget->color();
   color.a = from;
   widget->set_color(color);
-  const engine::Ref<widgets::UIWidget> held = widget;
+  // The widget is the target: the colour is read and written only while it exists.
   tween::Tween tween = tween::ToAlpha(
-      widget, [held] { return held->color(); },
-      [held](const engine::Color& value) { held->set_color(value); }, to, time);
+      widget, [record] { return record->widget->color(); },
+      [record](const engine::Color& value) { record->widget->set_color(value); }, to, time);
   tween.SetEase(GetEaseType(ease), overshoot);
   Hook(tween, record);
 }

@@ -13,11 +13,16 @@ constexpr float kHalfPi = Mathf::PI / 2.0f;
 constexpr float kTwoPi = Mathf::PI * 2.0f;
 constexpr float kElasticPeriod = 0.3f;
 
-float InPower(float t, int power) { return std::pow(t, static_cast<float>(power)); }
-float OutPower(float t, int power) { return 1.0f - std::pow(1.0f - t, static_cast<float>(power)); }
+float Power(float base, int power) {
+  float result = base;
+  for (int i = 1; i < power; ++i) result *= base;
+  return result;
+}
+float InPower(float t, int power) { return Power(t, power); }
+float OutPower(float t, int power) { return 1.0f - Power(1.0f - t, power); }
 float InOutPower(float t, int power) {
-  const float p = static_cast<float>(power);
-  return t < 0.5f ? std::pow(2.0f, p - 1.0f) * std::pow(t, p) : 1.0f - std::pow(-2.0f * t + 2.0f, p) / 2.0f;
+  return t < 0.5f ? static_cast<float>(1 << (power - 1)) * Power(t, power)
+                  : 1.0f - Power(-2.0f * t + 2.0f, power) / 2.0f;
 }
 
 float InExpo(float t) { return std::pow(2.0f, 10.0f * (t - 1.0f)); }

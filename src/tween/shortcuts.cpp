@@ -64,17 +64,16 @@ class AlphaValue final : public TweenValue {
   float end_;
 };
 
-// A value of a transform; it ends with the transform.
+// A value of a transform, bound to it; the tween runs only while the transform exists.
 class TransformValue : public TweenValue {
  public:
-  explicit TransformValue(Transform& transform) : transform_(&transform) {}
-  bool Alive() const final { return transform_.get() != nullptr; }
+  explicit TransformValue(Transform& transform) : TweenValue(transform), transform_(&transform) {}
 
  protected:
-  Transform& transform() const { return *transform_.get(); }
+  Transform& transform() const { return *transform_; }
 
  private:
-  engine::Ref<Transform> transform_;
+  Transform* transform_;
 };
 
 template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
@@ -83,7 +82,7 @@ class TransformVector final : public TransformValue {
   TransformVector(Transform& transform, Vector3 end) : TransformValue(transform), end_(end) {}
 
   void ReadStart() override { start_ = (transform().*Get)(); }
-  void Apply(float progress) override { (transform().*Set)(Vector3::LerpUnclamped(start_, end_, progress)); }
+  void Apply(float progress) override { (transform().*Set)(start_ + (end_ - start_) * progress); }
   void ApplyStart() override { (transform().*Set)(start_); }
   void ApplyEnd() override { (transform().*Set)(end_); }
 

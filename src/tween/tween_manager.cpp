@@ -4,6 +4,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/time.h"
 #include "tween/ease.h"
 
@@ -21,6 +22,7 @@ TweenManager::TweenManager() {
 }
 
 Tween TweenManager::Add(std::unique_ptr<TweenValue> value, engine::Object* target, float duration) {
+  ENGINE_ASSERT_MAIN_THREAD("TweenManager::Add");
   uint32_t slot = 0;
   if (!free_.empty()) {
     slot = free_.back();
@@ -30,6 +32,7 @@ Tween TweenManager::Add(std::unique_ptr<TweenValue> value, engine::Object* targe
     slots_.emplace_back();
   }
   Record& record = slots_[slot];
+  record.slot = slot;
   record.serial = nextSerial_++;
   record.alive = true;
   record.playing = true;
@@ -37,7 +40,8 @@ Tween TweenManager::Add(std::unique_ptr<TweenValue> value, engine::Object* targe
   record.target = target;
   record.value = std::move(value);
   record.duration = duration > 0.0f ? duration : 0.0f;
-  order_.push_back(slot);
+  record.rate = duration > 0.0f ? 1.0f / duration : 0.0f;
+  order_.push_back(&record);
   return Tween(slot, record.serial);
 }
 
@@ -48,7 +52,7 @@ void TweenManager::Step(float deltaTime) {
     // Tweens made during the step are appended beyond count and wait for the next frame.
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Record& record = slots_[order_[i]];
+      Record& record = *order_[i];
       if (!record.alive) continue;
       if (!TargetAlive(record)) {
         Kill(record);
@@ -61,6 +65,12 @@ void TweenManager::Step(float deltaTime) {
 }
 
 void TweenManager::Advance(Record& record, float deltaTime) {
+  // Most steps fall inside a started, forward tween.
+  if (record.playedOnce && !record.backwards && record.elapsed + deltaTime < record.duration) {
+    record.elapsed += deltaTime;
+    record.value->Apply(Progress(record, record.elapsed * record.rate));
+    return;
+  }
   if (!record.playedOnce) {
     record.playedOnce = true;
     EnsureStarted(record);
@@ -86,7 +96,7 @@ void TweenManager::Advance(Record& record, float deltaTime) {
       return;
     }
   }
-  record.value->Apply(Progress(record, record.elapsed / record.duration));
+  record.value->Apply(Progress(record, record.elapsed * record.rate));
 }
 
 void TweenManager::Complete(Record& record) {
@@ -161,7 +171,7 @@ TweenManager::Record* TweenManager::FindUsable(const Tween& tween) {
 
 void TweenManager::KillAll() {
   const std::size_t count = order_.size();
-  for (std::size_t i = 0; i < count; ++i) Kill(slots_[order_[i]]);
+  for (std::size_t i = 0; i < count; ++i) Kill(*order_[i]);
   Compact();
 }
 
@@ -175,13 +185,13 @@ void TweenManager::Compact() {
   if (needsCompact_) {
     needsCompact_ = false;
     std::size_t kept = 0;
-    for (uint32_t slot : order_) {
-      Record& record = slots_[slot];
-      if (record.alive) {
-        order_[kept++] = slot;
+    for (Record* record : order_) {
+      if (record->alive) {
+        order_[kept++] = record;
         continue;
       }
-      record = Record{};
+      const uint32_t slot = record->slot;
+      *record = Record{};
       free_.push_back(slot);
     }
     order_.resize(kept);
@@ -199,7 +209,7 @@ void TweenManager::Compact() {
 
 int TweenManager::activeCount() const {
   int count = 0;
-  for (uint32_t slot : order_) count += slots_[slot].alive ? 1 : 0;
+  for (const Record* record : order_) count += record->alive ? 1 : 0;
   return count;
 }
 

@@ -39,23 +39,26 @@ class TweenManager {
  private:
   friend class Tween;
 
+  // What the step reads comes first, so a tween's step mostly stays within one cache line.
   struct Record {
-    uint64_t serial = 0;  // 0: the slot is free
+    std::unique_ptr<TweenValue> value;
+    engine::Ref<engine::Object> target;
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+    float rate = 0.0f;  // 1 / duration: the elapsed fraction per second
+    float overshoot = kDefaultOvershoot;
+    Ease ease = Ease::Unset;
     bool alive = false;
     bool playing = false;
     bool backwards = false;
+    bool hasTarget = false;
     bool startRead = false;   // the value has read its start
     bool playedOnce = false;  // a step has played the tween (its start callback ran)
     bool complete = false;
     bool autoKill = true;
-    bool hasTarget = false;
-    float elapsed = 0.0f;
-    float duration = 0.0f;
-    Ease ease = Ease::Unset;
-    float overshoot = kDefaultOvershoot;
+    uint32_t slot = 0;
+    uint64_t serial = 0;  // 0: the slot is free
     std::optional<engine::AnimationCurve> curve;
-    engine::Ref<engine::Object> target;
-    std::unique_ptr<TweenValue> value;
     Tween::Callback onStart;
     Tween::Callback onComplete;
     Tween::Callback onKill;
@@ -93,8 +96,8 @@ class TweenManager {
   // the free slots once no tween is live. Waits while user code is on the stack.
   void Compact();
 
-  std::deque<Record> slots_;  // stable: records are never moved while callbacks run
-  std::vector<uint32_t> order_;
+  std::deque<Record> slots_;  // stable: records never move, so the step order can point at them
+  std::vector<Record*> order_;
   std::vector<uint32_t> free_;
   uint64_t nextSerial_ = 1;
   int busy_ = 0;
