@@ -4,8 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
-#include <chrono>
-
+#include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "luabind/class_registry.h"
@@ -73,13 +72,6 @@ class Fixture {
   luabind::LuaFunction bare_;
 };
 
-template <class F>
-double Seconds(F&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_DoMoveToCompletion(benchmark::State& state) {
   Fixture fixture;
   for (auto _ : state) fixture.TweensToCompletion();
@@ -95,9 +87,9 @@ void BM_DoMoveOverBareCall(benchmark::State& state) {
   double published = 0;
   double bare = 0;
   for (auto _ : state) {
-    published += Seconds([&] { fixture.PublishedCalls(); });
-    bare += Seconds([&] { fixture.BareCalls(); });
-    tweens += Seconds([&] { fixture.TweensToCompletion(); });
+    published += bench_timing::SecondsOf([&] { fixture.PublishedCalls(); });
+    bare += bench_timing::SecondsOf([&] { fixture.BareCalls(); });
+    tweens += bench_timing::SecondsOf([&] { fixture.TweensToCompletion(); });
   }
   const double calls = static_cast<double>(state.iterations()) * kCalls;
   state.counters["domove_ns"] = tweens / calls * 1e9;

@@ -2,9 +2,9 @@
 // writes 10,000 lerped positions to the same transforms, in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -54,13 +54,6 @@ class Fixture {
   float elapsed_ = 0.0f;
 };
 
-template <class F>
-double Seconds(F&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_PlainLerpLoop(benchmark::State& state) {
   Fixture fixture;
   for (auto _ : state) fixture.PlainLoop();
@@ -81,8 +74,8 @@ void BM_TweenStepOverPlainLoop(benchmark::State& state) {
   double plain = 0;
   double tweens = 0;
   for (auto _ : state) {
-    plain += Seconds([&] { fixture.PlainLoop(); });
-    tweens += Seconds([&] { fixture.StepTweens(); });
+    plain += bench_timing::SecondsOf([&] { fixture.PlainLoop(); });
+    tweens += bench_timing::SecondsOf([&] { fixture.StepTweens(); });
   }
   const double items = static_cast<double>(state.iterations()) * kTweens;
   state.counters["plain_ns"] = plain / items * 1e9;

@@ -12,6 +12,7 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "luabridge/lua_call_log.h"
 #include "luabridge/lua_manager_fixture.h"
 #include "tween/ease.h"
 #include "tween/tween_manager.h"
@@ -23,12 +24,10 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
-// note(name) is a Lua function that appends name to the text log; V is Vector3.New.
+// V is Vector3.New; logError collects the handle pool's reports.
 constexpr const char* kPrelude = R"lua(
 D = BrumelFramework.DoTweenToLua
 V = Vector3.New
-log = ''
-function note(name) return function() log = log .. name .. ';' end end
 reports = {}
 function logError(text) reports[#reports + 1] = text end
 )lua";
@@ -38,6 +37,7 @@ class DoTweenToLuaTest : public luabridge_testing::LuaManagerTest {
   void SetUp() override {
     LuaManagerTest::SetUp();
     tween::TweenManager::Instance().Clear();
+    Run(luabridge_testing::kCallLogLua);
     Run(kPrelude);
     object = engine::GameObject::Create("Tweened");
     widget = object->AddComponent<widgets::UIWidget>();
@@ -50,11 +50,7 @@ class DoTweenToLuaTest : public luabridge_testing::LuaManagerTest {
     LuaManagerTest::TearDown();
   }
 
-  std::string TakeLog() {
-    std::string text = Eval("log");
-    Run("log = ''");
-    return text;
-  }
+  std::string TakeLog() { return luabridge_testing::TakeCallLog(*manager->lua()); }
   int Active() { return tween::TweenManager::Instance().activeCount(); }
   engine::Transform& transform() { return *object->transform(); }
 

@@ -13,6 +13,7 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/transform.h"
 #include "engine/scene/object_tree_reader.h"
+#include "luabridge/lua_call_log.h"
 #include "luabridge/lua_manager_fixture.h"
 #include "luabridge/lua_object_pool.h"
 #include "tween/tween_manager.h"
@@ -30,8 +31,6 @@ constexpr const char* kPrelude = R"lua(
 A = Vesk.DoTweenAlphaToLua
 P = Vesk.DoTweenPositionToLua
 R = Vesk.DoTweenRotateToLua
-log = ''
-function note(name) return function() log = log .. name .. ';' end end
 )lua";
 
 class DoTweenerTest : public luabridge_testing::LuaManagerTest {
@@ -39,6 +38,7 @@ class DoTweenerTest : public luabridge_testing::LuaManagerTest {
   void SetUp() override {
     LuaManagerTest::SetUp();
     tween::TweenManager::Instance().Clear();
+    Run(luabridge_testing::kCallLogLua);
     Run(kPrelude);
   }
   void TearDown() override {
@@ -64,11 +64,7 @@ class DoTweenerTest : public luabridge_testing::LuaManagerTest {
     const int32_t handle = BrumelFramework::LuaObjectPool::singleton().AddComponent(owner, com);
     Run(name + " = " + std::to_string(handle));
   }
-  std::string TakeLog() {
-    std::string text = Eval("log");
-    Run("log = ''");
-    return text;
-  }
+  std::string TakeLog() { return luabridge_testing::TakeCallLog(*manager->lua()); }
   int Active() { return tween::TweenManager::Instance().activeCount(); }
 };
 
