@@ -10,12 +10,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
-#include "engine/core/time.h"
+#include "engine/core/math/vector3_near.h"
 #include "engine/core/transform.h"
-#include "luabridge/lua_call_log.h"
-#include "luabridge/lua_manager_fixture.h"
+#include "luabridge/tween_lua_fixture.h"
 #include "tween/ease.h"
-#include "tween/tween_manager.h"
 #include "widgets/ui_widget.h"
 
 namespace BrumelFramework {
@@ -23,6 +21,7 @@ namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
+using engine_testing::ExpectNear;
 
 // V is Vector3.New; logError collects the handle pool's reports.
 constexpr const char* kPrelude = R"lua(
@@ -32,37 +31,21 @@ reports = {}
 function logError(text) reports[#reports + 1] = text end
 )lua";
 
-class DoTweenToLuaTest : public luabridge_testing::LuaManagerTest {
+class DoTweenToLuaTest : public luabridge_testing::TweenLuaTest {
  protected:
   void SetUp() override {
-    LuaManagerTest::SetUp();
-    tween::TweenManager::Instance().Clear();
-    Run(luabridge_testing::kCallLogLua);
+    TweenLuaTest::SetUp();
     Run(kPrelude);
     object = engine::GameObject::Create("Tweened");
     widget = object->AddComponent<widgets::UIWidget>();
     widget->set_color({1.0f, 0.5f, 0.0f, 1.0f});
     Publish("obj", object);
   }
-  void TearDown() override {
-    tween::TweenManager::Instance().Clear();
-    engine::Time::set_timeScale(1.0f);
-    LuaManagerTest::TearDown();
-  }
-
-  std::string TakeLog() { return luabridge_testing::TakeCallLog(*manager->lua()); }
-  int Active() { return tween::TweenManager::Instance().activeCount(); }
   engine::Transform& transform() { return *object->transform(); }
 
   engine::GameObject* object = nullptr;
   widgets::UIWidget* widget = nullptr;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(DoTweenToLuaTest, EachMethodSetsItsStartAtOnceAndCallsItsFunctionsOnTheRightFrames) {
   engine::GameObject* parent = engine::GameObject::Create("Parent");

@@ -9,6 +9,7 @@
 #include "engine/core/engine_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
+#include "engine/core/math/vector3_near.h"
 #include "engine/core/transform.h"
 #include "tween/tween_manager.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
+using engine_testing::ExpectNear;
 
 class ShortcutsTest : public engine_testing::EngineTest {
  protected:
@@ -34,12 +36,6 @@ class ShortcutsTest : public engine_testing::EngineTest {
   engine::GameObject* object = nullptr;
   engine::Transform* transform = nullptr;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST_F(ShortcutsTest, TransformValuesStartWhereTheTransformIsAtTheFirstStep) {
   engine::GameObject* parent = engine::GameObject::Create("Parent");

@@ -11,12 +11,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
+#include "engine/core/math/vector3_near.h"
 #include "engine/core/transform.h"
 #include "engine/scene/object_tree_reader.h"
-#include "luabridge/lua_call_log.h"
-#include "luabridge/lua_manager_fixture.h"
 #include "luabridge/lua_object_pool.h"
-#include "tween/tween_manager.h"
+#include "luabridge/tween_lua_fixture.h"
 #include "ui/do_tween_alpha.h"
 #include "ui/do_tween_transform.h"
 #include "widgets/ui_widget.h"
@@ -26,6 +25,7 @@ namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
+using engine_testing::ExpectNear;
 
 constexpr const char* kPrelude = R"lua(
 A = Vesk.DoTweenAlphaToLua
@@ -33,17 +33,11 @@ P = Vesk.DoTweenPositionToLua
 R = Vesk.DoTweenRotateToLua
 )lua";
 
-class DoTweenerTest : public luabridge_testing::LuaManagerTest {
+class DoTweenerTest : public luabridge_testing::TweenLuaTest {
  protected:
   void SetUp() override {
-    LuaManagerTest::SetUp();
-    tween::TweenManager::Instance().Clear();
-    Run(luabridge_testing::kCallLogLua);
+    TweenLuaTest::SetUp();
     Run(kPrelude);
-  }
-  void TearDown() override {
-    tween::TweenManager::Instance().Clear();
-    LuaManagerTest::TearDown();
   }
 
   // An object from a template document with one component of the type and fields, in the scene.
@@ -64,15 +58,7 @@ class DoTweenerTest : public luabridge_testing::LuaManagerTest {
     const int32_t handle = BrumelFramework::LuaObjectPool::singleton().AddComponent(owner, com);
     Run(name + " = " + std::to_string(handle));
   }
-  std::string TakeLog() { return luabridge_testing::TakeCallLog(*manager->lua()); }
-  int Active() { return tween::TweenManager::Instance().activeCount(); }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 void ExpectRotation(const engine::Transform& transform, Vector3 angles) {
   EXPECT_LT(Quaternion::Angle(transform.localRotation(), Quaternion::Euler(angles)), 0.01f);
