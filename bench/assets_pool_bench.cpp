@@ -4,7 +4,6 @@
 // (goal: at least 10).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "assets/game_object_pool.h"
@@ -15,8 +14,11 @@
 #include "engine/core/transform.h"
 #include "engine/scene/instantiate.h"
 #include "foundation/scheduler.h"
+#include "nanoseconds_each.h"
 
 namespace {
+
+using bench_support::NanosecondsEach;
 
 class BenchEffect : public engine::Behaviour {
   ENGINE_OBJECT(BenchEffect, engine::Behaviour)
@@ -73,13 +75,6 @@ void CopyAndDestroy(const Scene& scene) {
 void TakeAndGiveBack(const Scene& scene) {
   engine::GameObject* taken = scene.pool->Get(scene.effect, nullptr);
   scene.pool->Release(taken);
-}
-
-template <class Work>
-double NanosecondsEach(Work work, int rounds) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i) work();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 void BM_InstantiateAndDestroy(benchmark::State& state) {

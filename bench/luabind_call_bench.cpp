@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
-#include <chrono>
 #include <stdexcept>
 #include <vector>
 
+#include "bench_timing.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
 
@@ -91,12 +91,6 @@ class Fixture {
   luabind::LuaFunction strictBare_;
 };
 
-double Seconds(void (Fixture::*run)() const, const Fixture& fixture) {
-  auto start = std::chrono::steady_clock::now();
-  (fixture.*run)();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_BareCall(benchmark::State& state) {
   Fixture fixture;
   for (auto _ : state) fixture.RunBare();
@@ -119,9 +113,9 @@ void BM_PublishedOverBare(benchmark::State& state) {
   double strictBare = 0;
   double bound = 0;
   for (auto _ : state) {
-    bare += Seconds(&Fixture::RunBare, fixture);
-    strictBare += Seconds(&Fixture::RunStrictBare, fixture);
-    bound += Seconds(&Fixture::RunBound, fixture);
+    bare += bench_timing::SecondsOf([&] { fixture.RunBare(); });
+    strictBare += bench_timing::SecondsOf([&] { fixture.RunStrictBare(); });
+    bound += bench_timing::SecondsOf([&] { fixture.RunBound(); });
   }
   double calls = static_cast<double>(state.iterations()) * kCallsPerLoop;
   state.counters["bare_ns"] = bare / calls * 1e9;

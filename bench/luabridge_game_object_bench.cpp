@@ -4,8 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
-#include <chrono>
-
+#include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -66,12 +65,6 @@ class Fixture {
   luabind::LuaFunction bare_;
 };
 
-double Seconds(void (Fixture::*run)() const, const Fixture& fixture) {
-  auto start = std::chrono::steady_clock::now();
-  (fixture.*run)();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_BareSetPosition(benchmark::State& state) {
   Fixture fixture;
   for (auto _ : state) fixture.RunBare();
@@ -92,8 +85,8 @@ void BM_FacadeOverBare(benchmark::State& state) {
   double bare = 0;
   double facade = 0;
   for (auto _ : state) {
-    bare += Seconds(&Fixture::RunBare, fixture);
-    facade += Seconds(&Fixture::RunFacade, fixture);
+    bare += bench_timing::SecondsOf([&] { fixture.RunBare(); });
+    facade += bench_timing::SecondsOf([&] { fixture.RunFacade(); });
   }
   const double calls = static_cast<double>(state.iterations()) * kHandles;
   state.counters["bare_ns"] = bare / calls * 1e9;

@@ -20,15 +20,20 @@ void Collect(const nlohmann::json& value, std::vector<AssetReference>& found) {
   }
 }
 
-bool BundleHasAsset(const SourceBundle& bundle, const std::string& asked) {
+const SourceAsset* FindAsset(const SourceBundle& bundle, const std::string& asked) {
   std::string name = engine::ToLowerAscii(asked);
   for (const SourceAsset& asset : bundle.assets) {
-    if (asset.name == name || engine::ShortAssetName(asset.name) == name) return true;
+    if (asset.name == name || engine::ShortAssetName(asset.name) == name) return &asset;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
+
+const SourceAsset* FindReferencedAsset(const SourceTree& tree, const AssetReference& reference) {
+  const SourceBundle* bundle = tree.FindBundle(engine::ToLowerAscii(reference.bundle));
+  return bundle ? FindAsset(*bundle, reference.asset) : nullptr;
+}
 
 std::vector<AssetReference> FindAssetReferences(const nlohmann::json& document) {
   std::vector<AssetReference> found;
@@ -43,7 +48,7 @@ void CheckAssetReferences(const SourceTree& tree, const nlohmann::json& document
       throw ToolError(where + ": references the asset \"" + reference.asset + "\" of an unknown bundle \"" +
                       reference.bundle + "\"");
     }
-    if (!BundleHasAsset(*bundle, reference.asset)) {
+    if (!FindAsset(*bundle, reference.asset)) {
       throw ToolError(where + ": references an unknown asset \"" + reference.asset + "\" of bundle \"" +
                       reference.bundle + "\"");
     }

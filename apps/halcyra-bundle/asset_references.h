@@ -14,6 +14,10 @@ struct AssetReference {
   std::string asset;
 };
 
+// The asset of the bundle that a reference names (full or short name, ignoring case); none when the
+// bundle or the asset is missing.
+const SourceAsset* FindReferencedAsset(const SourceTree& tree, const AssetReference& reference);
+
 // Every asset reference ({"$bundle": ..., "$asset": ...}) in a content document, in document order.
 std::vector<AssetReference> FindAssetReferences(const nlohmann::json& document);
 

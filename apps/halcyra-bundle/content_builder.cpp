@@ -9,6 +9,7 @@
 #include "base/atomic_file.h"
 #include "base/md5.h"
 #include "bundle_packer.h"
+#include "controller_check.h"
 #include "dependency_graph.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/scene/content_document.h"
@@ -49,6 +50,7 @@ BuiltContent ContentBuilder::Build() {
 }
 
 void ContentBuilder::CheckDocuments() const {
+  ControllerCheck controllers(tree_);
   for (const SourceBundle& bundle : tree_.bundles()) {
     for (const SourceAsset& asset : bundle.assets) {
       if (!asset.document) continue;
@@ -58,6 +60,7 @@ void ContentBuilder::CheckDocuments() const {
         engine::CheckObjectTree(*asset.document, engine::ContentKind::kTemplate, asset.file.string());
       }
       CheckAssetReferences(tree_, *asset.document, asset.file.string());
+      controllers.Check(asset);
     }
   }
   for (const SourceScene& scene : tree_.scenes()) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "audio/audio_recorder.h"
 #include "client/game_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/console.h"
@@ -109,6 +110,7 @@ void HostRun::BootContent(const std::filesystem::path& content) {
   engine::SceneManager& scenes = engine::SceneManager::Instance();
   scenes.SetContentFolder(content);
   scenes.AddFirstSceneLoadedHook(&Halcyra::Scheduler::CreateSchedulerObject);
+  scenes.AddFirstSceneLoadedHook(&Halcyra::AudioRecorder::CreateRecorderObject);
   scenes.LoadFirstScene();
 }
 

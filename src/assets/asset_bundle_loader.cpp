@@ -56,6 +56,8 @@ std::shared_ptr<engine::AssetBundle> AssetBundleLoader::LoadBundleSync(const std
 
 std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const std::string& name) {
   if (!IsValidBundleName(name)) return FailedLoad(name, std::nullopt, InvalidName(name));
+  if (auto pending = FindPendingOpen(name, std::nullopt))
+    return std::make_shared<WaitLoadAssetBundle>(pending);
   auto open = cache_.LoadFromFileAsync(name);
   if (!open) return nullptr;
   auto task = std::make_shared<BundleLoadTask>(cache_, std::move(open), name, std::nullopt);
@@ -66,6 +68,7 @@ std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const st
 std::shared_ptr<WaitLoadAssetBundle> AssetBundleLoader::LoadBundleAsync(const std::string& name,
                                                                         const std::string& hash) {
   if (!IsValidBundleName(name)) return FailedLoad(name, hash, InvalidName(name));
+  if (auto pending = FindPendingOpen(name, hash)) return std::make_shared<WaitLoadAssetBundle>(pending);
   auto open = cache_.LoadFromFileAsync(name, hash, ignoreHashCheck_);
   if (!open) return nullptr;
   auto task = std::make_shared<BundleLoadTask>(cache_, std::move(open), name, hash);
@@ -122,6 +125,14 @@ std::shared_ptr<BundleLoadTask> AssetBundleLoader::FindTask(const std::string& n
   // The hashless form matches by name alone, whatever the task's hash.
   for (const auto& task : tasks_) {
     if (task->BundleName() == name && (!hash || task->Hash() == hash)) return task;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<BundleLoadTask> AssetBundleLoader::FindPendingOpen(
+    const std::string& name, const std::optional<std::string>& hash) const {
+  for (const auto& task : tasks_) {
+    if (task->BundleName() == name && task->Hash() == hash && !task->IsDownloadOnly()) return task;
   }
   return nullptr;
 }

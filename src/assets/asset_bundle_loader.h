@@ -33,7 +33,9 @@ class AssetBundleLoader {
   // Opens the cached or packed file now; never downloads. None when there is no such file.
   std::shared_ptr<engine::AssetBundle> LoadBundleSync(const std::string& name);
   std::shared_ptr<engine::AssetBundle> LoadBundleSync(const std::string& name, const std::string& hash);
-  // Opens the cached or packed file on a later frame; none when there is no such file.
+  // Opens the cached or packed file on a later frame; none when there is no such file. A request while
+  // an open of that bundle and hash is pending joins it, since the engine opens one bundle of a name at
+  // a time.
   std::shared_ptr<WaitLoadAssetBundle> LoadBundleAsync(const std::string& name);
   std::shared_ptr<WaitLoadAssetBundle> LoadBundleAsync(const std::string& name, const std::string& hash);
   // Opens the bundle, downloading it first when that version is neither cached nor packed. The hashless
@@ -58,6 +60,9 @@ class AssetBundleLoader {
  private:
   std::shared_ptr<BundleLoadTask> FindTask(const std::string& name,
                                            const std::optional<std::string>& hash) const;
+  // A live task of exactly that bundle and hash that will open it.
+  std::shared_ptr<BundleLoadTask> FindPendingOpen(const std::string& name,
+                                                  const std::optional<std::string>& hash) const;
   std::shared_ptr<BundleLoadTask> StartDownload(const std::string& name, std::optional<std::string> hash,
                                                 bool downloadOnly);
   std::shared_ptr<WaitLoadAssetBundle> FailedLoad(const std::string& name, std::optional<std::string> hash,

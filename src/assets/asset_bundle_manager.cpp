@@ -221,6 +221,8 @@ bool AssetBundleManager::UnloadBundleImmediate(const std::string& name) {
   if (!record) return false;
   record->Unload();
   RemoveItem(name);
+  // Its open goes on; the bundle it gives is closed unless a newer record of the name takes it.
+  if (record->IsLoading()) orphans_.push_back(record);
   return true;
 }
 

@@ -107,7 +107,8 @@ class AssetBundleManager {
   std::map<std::string, std::shared_ptr<AssetBundleItem>> records_;
   std::set<std::string> residentPrefixes_;
   std::shared_ptr<const BundleFileInfo> fileInfo_;
-  // Records dropped for a missing dependency while their own bundle still opens: unloaded once open.
+  // Records dropped (for a missing dependency, or unloaded at once) while their own bundle still opens:
+  // unloaded once open.
   std::list<std::shared_ptr<AssetBundleItem>> orphans_;
 };
 

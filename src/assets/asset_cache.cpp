@@ -11,6 +11,7 @@
 #include "base/utf16.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/application.h"
+#include "engine/core/console.h"
 #include "foundation/streaming_assets_package.h"
 
 namespace Halcyra {
@@ -53,12 +54,24 @@ bool IsFile(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, ignored);
 }
 
-// The package of the engine's streaming assets folder, or none when the folder holds no readable index.
+// The package of the engine's streaming assets folder, or none when the folder holds no readable index:
+// bundles then come from the cache alone, and what only the package has is not found.
 std::shared_ptr<const StreamingAssetsPackage> OpenEnginePackage() {
-  std::string root = engine::Application::streamingAssetsPath();
-  if (!std::filesystem::is_regular_file(std::filesystem::path(root) / StreamingAssets::kIndexFileName))
+  const std::string root = engine::Application::streamingAssetsPath();
+  const std::filesystem::path index = std::filesystem::path(root) / StreamingAssets::kIndexFileName;
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(index, ignored)) {
+    engine::Debug::LogWarning("AssetCache: no packed-file index " + index.string() +
+                              "; bundles are read from the cache only");
     return nullptr;
-  return std::make_shared<const StreamingAssetsPackage>(StreamingAssetsPackage::Open(root));
+  }
+  try {
+    return std::make_shared<const StreamingAssetsPackage>(StreamingAssetsPackage::Open(root));
+  } catch (const std::exception& error) {
+    engine::Debug::LogError("AssetCache: the packed-file index " + index.string() + " cannot be read (" +
+                            error.what() + "); bundles are read from the cache only");
+    return nullptr;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class AssetCache {
   static constexpr std::string_view kPackedFolder = "AssetBundle";
 
   // The cache below the engine's persistent data folder, falling back to the engine's package folder.
-  // The first cache of the process starts the writer thread.
+  // A package folder without a readable index is left out, with a warning when the index is missing and
+  // an error when it is malformed. The first cache of the process starts the writer thread.
   AssetCache();
   // The cache below the given folder, falling back to the package (none: nothing is packed).
   AssetCache(std::string persistentDataPath, std::shared_ptr<const StreamingAssetsPackage> package);

@@ -134,13 +134,18 @@ void BundleLoadTask::FinishDownload() {
 void BundleLoadTask::UpdateOpen() {
   bundle_ = open_->assetBundle();
   if (bundle_) return;
+  const std::string asset = "The asset at: " + bundleName_ + (hash_ ? " with hash " + *hash_ : std::string());
+  if (open_->nameAlreadyLoaded()) {
+    // Refused because a bundle of that name is open already: the file is sound and stays.
+    error_ = asset + " is already loaded as an asset bundle.";
+    return;
+  }
   if (hash_) {
     cache_.DeleteCached(bundleName_, *hash_);
-    error_ = "The asset at: " + bundleName_ + " with hash " + *hash_ + " in cache is not an asset bundle.";
   } else {
     cache_.DeleteCached(bundleName_);
-    error_ = "The asset at: " + bundleName_ + " in cache is not an asset bundle.";
   }
+  error_ = asset + " in cache is not an asset bundle.";
 }
 
 void BundleLoadTask::SampleSpeed(uint64_t delta) {

@@ -12,7 +12,7 @@ nlohmann::json ParseObject(std::string_view text, const std::string& origin) {
   nlohmann::json parsed;
   try {
     parsed = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
     throw std::runtime_error("bad host settings in " + origin + ": " + error.what());
   }
   if (!parsed.is_object()) throw std::runtime_error("bad host settings in " + origin + ": not a JSON object");

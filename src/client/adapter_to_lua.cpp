@@ -20,6 +20,8 @@
 #include "engine/core/application.h"
 #include "engine/core/system_info.h"
 #include "luabind/class_registry.h"
+#include "luabridge/to_lua_accelerator.h"
+#include "luabridge/ui_widget_to_lua.h"
 #include "platform/device_tool.h"
 
 namespace Vesk::OldPrjAdapter {
@@ -153,18 +155,28 @@ std::string AdapterToLua::GetLocalIPAddress() {
   return found;
 }
 
+void AdapterToLua::makeGray(int32_t comHandle, bool makegray) {
+  if (makegray) {
+    BrumelFramework::UIBasicSpriteToLua::MakeNormalToGary(comHandle);
+  } else {
+    BrumelFramework::UIBasicSpriteToLua::MakeGaryToNormal(comHandle);
+  }
+}
+
 std::string AdapterToLua::jsonCall(const std::string&, const std::string&, const std::string&) { return std::string(); }
 
 namespace {
 
 void RegisterAdapterToLua(luabind::ClassRegistry& registry) {
-  registry.Class<AdapterToLua>("Vesk.OldPrjAdapter.AdapterToLua")
+  registry
+      .Class<AdapterToLua>("Vesk.OldPrjAdapter.AdapterToLua")
       // The instance lives for the whole run, so Lua holds it without owning it.
-      .Function("getInstance",
-                [] { return std::shared_ptr<AdapterToLua>(&AdapterToLua::getInstance(), [](AdapterToLua*) {}); })
+      .Function(
+          "getInstance",
+          [] { return std::shared_ptr<AdapterToLua>(&AdapterToLua::getInstance(), [](AdapterToLua*) {}); })
       .Method("getDataCache", &AdapterToLua::getDataCache)
-      .Method("setDataCache",
-              [](AdapterToLua& adapter, const std::string& key, std::string data) { adapter.setDataCache(key, std::move(data)); })
+      .Method("setDataCache", [](AdapterToLua& adapter, const std::string& key,
+                                 std::string data) { adapter.setDataCache(key, std::move(data)); })
       .Function("_and", &AdapterToLua::_and)
       .Function("_or", &AdapterToLua::_or)
       .Function("_xor", &AdapterToLua::_xor)
@@ -174,11 +186,20 @@ void RegisterAdapterToLua(luabind::ClassRegistry& registry) {
       .Function("utf8FontCount", [](const std::string& text) { return AdapterToLua::utf8FontCount(text); })
       .Function("utf8CharCount", [](const std::string& text) { return AdapterToLua::utf8CharCount(text); })
       .Function("utf8TruncateByByteCount",
-                [](const std::string& str, int32_t max_count) { return AdapterToLua::utf8TruncateByByteCount(str, max_count); })
-      .Function("GetStringByData", [](const std::string& bytes) { return AdapterToLua::GetStringByData(bytes); })
+                [](const std::string& str, int32_t max_count) {
+                  return AdapterToLua::utf8TruncateByByteCount(str, max_count);
+                })
+      .Function("GetStringByData",
+                [](const std::string& bytes) { return AdapterToLua::GetStringByData(bytes); })
       .Function("ChangeToBase64", [](const std::string& text) { return AdapterToLua::ChangeToBase64(text); })
       .Function("B64ToString", [](const std::string& text) { return AdapterToLua::B64ToString(text); })
       .Function("getTargetPlatform", [] { return static_cast<int32_t>(AdapterToLua::getTargetPlatform()); })
+      // The flag as a Lua boolean, or as a number (0 false).
+      .Function("makeGray", &AdapterToLua::makeGray)
+      .Function("makeGray",
+                [](int32_t comHandle, int32_t makegray) {
+                  AdapterToLua::makeGray(comHandle, BrumelFramework::ToLuaAccelerator::intToBool(makegray));
+                })
       .Function("restart", &AdapterToLua::restart)
       .Function("endGame", &AdapterToLua::endGame)
       .Function("GetCachePath", &AdapterToLua::GetCachePath)

@@ -12,8 +12,8 @@ namespace Vesk::OldPrjAdapter {
 
 // Small services that scripts of the older game generation expect under this name: 32-bit bit
 // operations, UTF-8 counting and truncation, Base64, an in-memory string cache, restart and quit,
-// device facts and the crash-report agent. Texts from scripts are read as UTF-8, a malformed sequence
-// as U+FFFD, as the platform's strings hold them. Main thread only.
+// device facts, the crash-report agent and greying a sprite. Texts from scripts are read as UTF-8, a
+// malformed sequence as U+FFFD, as the platform's strings hold them. Main thread only.
 class AdapterToLua {
  public:
   // The one instance, made on first use; it holds the string cache.
@@ -43,6 +43,9 @@ class AdapterToLua {
   static std::string B64ToString(std::string_view base64);
 
   static PlatformAdapter::Platform getTargetPlatform() { return PlatformAdapter::getTargetPlatform(); }
+  // Greys the sprite or texture widget of the component handle (UIBasicSpriteToLua.MakeNormalToGary)
+  // or shows it normally (MakeGaryToNormal); fails for a handle naming neither.
+  static void makeGray(int32_t comHandle, bool makegray);
   // The game manager's Restart and StopGame; throw std::logic_error when there is no game manager.
   static void restart();
   static void endGame();

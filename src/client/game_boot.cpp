@@ -14,7 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
 #include "foundation/streaming_assets.h"
-#include "widgets/ui_widget.h"
+#include "widgets/ui_texture.h"
 
 namespace Vesk {
 

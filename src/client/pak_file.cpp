@@ -108,7 +108,7 @@ std::shared_ptr<engine::Texture2D> PakFile::getTextureFromFile(const std::string
   if (auto cached = dict.find(filename); cached != dict.end()) return cached->second;
   auto bytes = getFileData(filename);
   if (!bytes) return nullptr;
-  auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::ARGB32);
+  auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::ARGB32, false);
   texture->set_wrapMode(engine::TextureWrapMode::Clamp);
   if (!texture->LoadImage(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
     return nullptr;

@@ -42,6 +42,12 @@ ShaderHolder& ShaderHolder::Singleton() {
 }
 
 std::shared_ptr<engine::AssetBundle> ShaderHolder::AB() {
+  // The asset manager closes its bundles when it is disposed (a restart); the map is read again from the
+  // bundle that replaces it.
+  if (shaderBundle && !shaderBundle->isOpen()) {
+    shaderBundle.reset();
+    bundleMap.reset();
+  }
   if (!shaderBundle && Halcyra::AssetManager::HasManifest()) {
     shaderBundle = Halcyra::AssetManager::LoadBundleSync(kBundleName);
   }

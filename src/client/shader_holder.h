@@ -32,7 +32,8 @@ class BundleMap {
 };
 
 // Finds shaders by shader name through the "shaders" bundle's map, else the engine's global lookup,
-// and remembers each answer (misses included) until Clean.
+// and remembers each answer (misses included) until Clean. A held bundle that has been closed is
+// loaded again, with its map, at the next lookup that needs it.
 class ShaderHolder {
  public:
   static ShaderHolder& Singleton();

@@ -2,13 +2,18 @@
 
 #include <zip.h>
 
+#include <string_view>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "client/client_errors.h"
 
 namespace Vesk {
 
 namespace {
+
+// An end-of-central-directory record that lists no entries: the whole of an empty archive.
+constexpr std::string_view kEmptyArchive{"PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22};
 
 std::string ErrorText(int code) {
   zip_error_t error;
@@ -111,6 +116,13 @@ void ZipWriter::AddFile(const std::string& name, const std::filesystem::path& so
 }
 
 void ZipWriter::Close() {
+  if (zip_get_num_entries(archive_, 0) == 0) {
+    // The archive package writes no file for an archive without entries and removes the old one.
+    zip_discard(archive_);
+    archive_ = nullptr;
+    base::WriteFileAtomically(file_, kEmptyArchive);
+    return;
+  }
   if (zip_close(archive_) != 0) Fail("Cannot write");
   archive_ = nullptr;
 }

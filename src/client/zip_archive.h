@@ -60,6 +60,7 @@ class ZipReader {
 
 // Writes a new zip archive. Entries read their files when the archive is closed; Close writes the
 // archive beside the target and renames it over, so a failed write leaves any old archive in place.
+// An archive of no entries is written too, as the 22-byte record of an empty archive.
 class ZipWriter {
  public:
   explicit ZipWriter(const std::filesystem::path& file);

@@ -34,13 +34,9 @@ void RepeatedTimer::Dispose() {
 void RepeatedTimer::Step() {
   remaining_ -= engine::Time::deltaTime() * speed_;
   if (remaining_ > 0) return;
-  // A failing task still starts the next interval; the failure goes on to the frame event, which logs it.
-  try {
-    task_();
-  } catch (...) {
-    remaining_ = interval_;
-    throw;
-  }
+  // A failing task leaves the interval spent, so it runs again at the next frame event; the failure
+  // goes on to the frame event, which logs it.
+  task_();
   remaining_ = interval_;
 }
 

@@ -9,8 +9,9 @@ namespace Halcyra {
 
 // A periodic timer stepped by the scheduler's frame event in game time times its Speed. When its
 // countdown reaches zero it runs its task and starts the next interval; time beyond the interval is
-// dropped, so the task runs at most once per frame. It counts from creation until Dispose; the frame
-// event holds it meanwhile, so an owner disposes it when it is destroyed or replaces it.
+// dropped, so the task runs at most once per frame. A task that fails runs again at the next frame
+// event. It counts from creation until Dispose; the frame event holds it meanwhile, so an owner
+// disposes it when it is destroyed or replaces it.
 class RepeatedTimer {
  public:
   // First firing after one interval. Throws std::invalid_argument without a task.

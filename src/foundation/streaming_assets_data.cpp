@@ -30,7 +30,7 @@ StreamingAssets::Data StreamingAssets::Data::Parse(std::string_view json_text) {
   nlohmann::json index;
   try {
     index = nlohmann::json::parse(json_text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // a syntax error or a number too large
     throw std::runtime_error(std::string("StreamAssetsFile.txt is not valid JSON: ") + error.what());
   }
   if (!index.is_object()) throw std::runtime_error("StreamAssetsFile.txt is not a JSON object");

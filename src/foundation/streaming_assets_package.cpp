@@ -93,7 +93,10 @@ std::optional<std::vector<uint8_t>> StreamingAssetsPackage::ReadAllBytes(std::st
 std::string StreamingAssetsPackage::GetPhysicPath(std::string_view file_path) const {
   std::string logical_path = Normalise(file_path);
   const std::string* physical_name = PhysicalName(logical_path);
-  return physical_name == nullptr ? std::string() : root_ + "/" + *physical_name;
+  if (physical_name == nullptr) return std::string();
+  // Joined as the reads join it, so no listed name leads out of the package.
+  std::optional<std::filesystem::path> file = base::SafeJoin(root_, *physical_name);
+  return file ? file->string() : std::string();
 }
 
 std::string StreamingAssetsPackage::FindFileStartWith(std::string_view file_prefix) const {

@@ -30,6 +30,8 @@ class StreamingAssetsPackage {
   bool Existed(std::string_view file_path) const;
   std::string ReadAllText(std::string_view file_path) const;
   std::optional<std::vector<uint8_t>> ReadAllBytes(std::string_view file_path) const;
+  // The file a listed path is read from; empty when it is not listed or its name is not a safe path
+  // inside the package.
   std::string GetPhysicPath(std::string_view file_path) const;
   std::string FindFileStartWith(std::string_view file_prefix) const;
 

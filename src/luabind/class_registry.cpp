@@ -129,6 +129,15 @@ const ClassDef* ClassRegistry::FindIgnoreCase(std::string_view fullName) const {
   return nullptr;
 }
 
+const ClassDef* ClassRegistry::FindInMainCode(std::string_view fullName, bool ignoreCase) const {
+  if (const ClassDef* exact = Find(fullName); exact && exact->mainCode) return exact;
+  if (!ignoreCase) return nullptr;
+  for (const auto& [name, def] : classes_) {
+    if (def->mainCode && EqualIgnoreCase(name, fullName)) return def.get();
+  }
+  return nullptr;
+}
+
 const ClassDef* ClassRegistry::ForEngineType(const engine::TypeInfo* type) const {
   auto found = engineTypes_.find(type);
   return found == engineTypes_.end() ? nullptr : found->second;
@@ -158,6 +167,7 @@ std::vector<std::string> ClassRegistry::MethodNames(const ClassDef& cls) const {
        def = BaseOf(*def)) {
     for (const auto& entry : def->functions) names.insert(entry.first);
     for (const auto& entry : def->methods) names.insert(entry.first);
+    names.insert(def->declaredMethods.begin(), def->declaredMethods.end());
   }
   return {names.begin(), names.end()};
 }

@@ -33,6 +33,9 @@ struct ClassDef {
   ClassKind kind = ClassKind::Static;
   // Classes kept only for the feature checks are not published to Lua.
   bool published = true;
+  // False for classes outside the game's main script code (the native bridge's): the feature checks
+  // reach them by index only, and type lookups by name do not find them.
+  bool mainCode = true;
   const ClassDef* base = nullptr;
   void* (*upcast)(void* object) = nullptr;  // to base, for host classes
   const engine::TypeInfo* engineType = nullptr;
@@ -43,6 +46,7 @@ struct ClassDef {
   std::map<std::string, PropertyDef> properties;
   std::vector<std::pair<std::string, std::int64_t>> enumValues;  // in declaration order
   std::vector<std::string> declaredMembers;                       // fields and events not published
+  std::vector<std::string> declaredMethods;                       // methods not published (yet)
   engine::Yieldable* (*toYieldable)(void* object) = nullptr;
   engine::AsyncOperation* (*toAsync)(void* object) = nullptr;
 
@@ -121,9 +125,19 @@ class ClassBuilder {
     def_.declaredMembers.push_back(std::move(name));
     return *this;
   }
+  // A public method that is not published, for the feature checks.
+  ClassBuilder& DeclareMethod(std::string name) {
+    def_.declaredMethods.push_back(std::move(name));
+    return *this;
+  }
   // Keeps the class out of Lua; the feature checks still see it.
   ClassBuilder& Unpublished() {
     def_.published = false;
+    return *this;
+  }
+  // Marks the class as outside the game's main script code.
+  ClassBuilder& OutsideMainCode() {
+    def_.mainCode = false;
     return *this;
   }
 
@@ -207,8 +221,11 @@ class ClassRegistry {
   // The engine type of a component class by full name, when scripts may add it; else nullptr.
   const engine::TypeInfo* ComponentType(std::string_view fullName) const;
 
-  // Public methods (static and instance, inherited included) and public members (methods,
-  // properties, declared members, nested classes and enums), sorted.
+  // A class of the game's main script code by its full name, exactly or ignoring case.
+  const ClassDef* FindInMainCode(std::string_view fullName, bool ignoreCase) const;
+
+  // Public methods (static and instance, inherited included, declared ones too) and public members
+  // (methods, properties, declared members, nested classes and enum values), sorted.
   std::vector<std::string> MethodNames(const ClassDef& cls) const;
   std::vector<std::string> MemberNames(const ClassDef& cls) const;
   bool HasMethod(const ClassDef& cls, std::string_view name) const;

@@ -24,7 +24,18 @@ lua_State* MainThreadOf(const LuaReference& reference) {
   return reference.state()->L();
 }
 
-void PushTracebackHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
+// Made once per state and kept in its registry: a C function pushed anew is a new Lua object each call.
+void PushTracebackHandler(lua_State* L) {
+  static char key;
+  lua_pushlightuserdata(L, &key);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (!lua_isnil(L, -1)) return;
+  lua_pop(L, 1);
+  lua_pushcfunction(L, AddTraceback);
+  lua_pushlightuserdata(L, &key);
+  lua_pushvalue(L, -2);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+}
 
 void ProtectedCall(lua_State* L, int nargs, int nresults, int handlerIndex) {
   if (lua_pcall(L, nargs, nresults, handlerIndex) == 0) return;

@@ -11,6 +11,20 @@
 namespace luabind {
 
 namespace detail {
+// Marks a call from the host into the state for its lifetime. When the outermost one ends, what waits
+// for the state to be idle runs (LuaState::WhenIdle), so a script may close its own state. Declare it
+// before any work on the stack, so that work is done before the state may close.
+class CallScope {
+ public:
+  explicit CallScope(LuaState& state);
+  ~CallScope();
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+
+ private:
+  LuaState& state_;
+};
+
 // The main thread of the reference's state.
 lua_State* MainThreadOf(const LuaReference& reference);
 // Pushes the message handler that adds a traceback to an error.
@@ -32,6 +46,7 @@ class LuaFunction : public LuaReference {
   template <class... A>
   void Call(const A&... args) const {
     if (!valid()) return;
+    detail::CallScope scope(*state());
     lua_State* L = detail::MainThreadOf(*this);
     int base = lua_gettop(L);
     detail::PushTracebackHandler(L);
@@ -45,6 +60,7 @@ class LuaFunction : public LuaReference {
   template <class R, class... A>
   R Invoke(const A&... args) const {
     if (!valid()) return R{};
+    detail::CallScope scope(*state());
     lua_State* L = detail::MainThreadOf(*this);
     int base = lua_gettop(L);
     detail::PushTracebackHandler(L);

@@ -50,6 +50,9 @@ void LuaLooper::Start() {
 
 void LuaLooper::Update() {
   if (!running()) return;
+  // One call into the state for the event and the release after it: a handler that closes the state
+  // has it closed once both are done.
+  detail::CallScope scope(*state_);
   const double args[] = {engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()};
   try {
     CallEvent(update_, 2, args);
@@ -72,6 +75,7 @@ void LuaLooper::FixedUpdate() {
 void LuaLooper::OnDestroy() { Stop(); }
 
 void LuaLooper::CallEvent(const LuaReference& event, int nargs, const double* args) {
+  detail::CallScope scope(*state_);
   lua_State* L = state_->L();
   int base = lua_gettop(L);
   detail::PushTracebackHandler(L);

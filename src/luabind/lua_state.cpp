@@ -86,7 +86,7 @@ LuaState::LuaState() {
   InstallSourceLoader();
 }
 
-LuaState::~LuaState() { Close(); }
+LuaState::~LuaState() { CloseNow(); }
 
 LuaState* LuaState::From(lua_State* L) {
   lua_pushlightuserdata(L, &stateKey);
@@ -147,17 +147,19 @@ void LuaState::BindValueClasses() {
 }
 
 void LuaState::LoadAndRun(const char* data, std::size_t size, const std::string& chunkName, int nargs) {
-  int base = lua_gettop(L_) - nargs;
-  if (luaL_loadbuffer(L_, data, size, chunkName.c_str()) != 0) {
-    std::string message = lua_tostring(L_, -1);
-    lua_settop(L_, base);
+  detail::CallScope scope(*this);
+  lua_State* L = L_;
+  int base = lua_gettop(L) - nargs;
+  if (luaL_loadbuffer(L, data, size, chunkName.c_str()) != 0) {
+    std::string message = lua_tostring(L, -1);
+    lua_settop(L, base);
     throw LuaError(message);
   }
-  lua_insert(L_, base + 1);
-  detail::PushTracebackHandler(L_);
-  lua_insert(L_, base + 1);
-  detail::ProtectedCall(L_, nargs, 0, base + 1);
-  lua_settop(L_, base);
+  lua_insert(L, base + 1);
+  detail::PushTracebackHandler(L);
+  lua_insert(L, base + 1);
+  detail::ProtectedCall(L, nargs, 0, base + 1);
+  lua_settop(L, base);
 }
 
 bool LuaState::LoadScript(lua_State* L, const std::string& fileName) {
@@ -167,15 +169,17 @@ bool LuaState::LoadScript(lua_State* L, const std::string& fileName) {
 }
 
 void LuaState::DoFile(const std::string& fileName) {
-  int base = lua_gettop(L_);
-  detail::PushTracebackHandler(L_);
-  if (!LoadScript(L_, fileName)) {
-    std::string message = lua_tostring(L_, -1);
-    lua_settop(L_, base);
+  detail::CallScope scope(*this);
+  lua_State* L = L_;
+  int base = lua_gettop(L);
+  detail::PushTracebackHandler(L);
+  if (!LoadScript(L, fileName)) {
+    std::string message = lua_tostring(L, -1);
+    lua_settop(L, base);
     throw LuaError(message);
   }
-  detail::ProtectedCall(L_, 0, 0, base + 1);
-  lua_settop(L_, base);
+  detail::ProtectedCall(L, 0, 0, base + 1);
+  lua_settop(L, base);
 }
 
 void LuaState::DoString(const std::string& chunk, const std::string& chunkName) {
@@ -237,6 +241,22 @@ std::size_t LuaState::droppedReferenceCount() {
 }
 
 void LuaState::Close() {
+  if (inCall()) {
+    WhenIdle([this] { CloseNow(); });
+    return;
+  }
+  CloseNow();
+}
+
+void LuaState::WhenIdle(std::function<void()> action) {
+  if (!inCall()) {
+    action();
+    return;
+  }
+  idleActions_.push_back(std::move(action));
+}
+
+void LuaState::CloseNow() {
   if (!L_) return;
   {
     std::lock_guard lock(life_->mutex);
@@ -249,5 +269,25 @@ void LuaState::Close() {
   metatables_.clear();
   registry_ = nullptr;
 }
+
+namespace detail {
+
+CallScope::CallScope(LuaState& state) : state_(state) { ++state_.callDepth_; }
+
+CallScope::~CallScope() {
+  if (--state_.callDepth_ > 0) return;
+  // The actions may destroy the state, so nothing touches it after they start.
+  std::vector<std::function<void()>> actions;
+  actions.swap(state_.idleActions_);
+  for (const auto& action : actions) {
+    try {
+      action();
+    } catch (...) {
+      engine::Debug::LogException(std::current_exception());
+    }
+  }
+}
+
+}  // namespace detail
 
 }  // namespace luabind

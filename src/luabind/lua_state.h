@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "luabind/lua_function.h"
 #include "luabind/lua_reference.h"
@@ -68,7 +70,15 @@ class LuaState {
   std::size_t droppedReferenceCount();
 
   // Closes the state: every reference becomes null, nothing is queued any more. Can be repeated.
+  // Inside a call into the state (a script closing its own state) it waits until the outermost call
+  // has returned.
   void Close();
+
+  // True while a call from the host into the state runs: a script, a handler, a coroutine's resume.
+  bool inCall() const { return callDepth_ > 0; }
+  // Runs the action now when no call into the state runs, else once the outermost call has returned.
+  // The action may destroy the state.
+  void WhenIdle(std::function<void()> action);
 
   // The coroutine support of the state, when installed (coroutine_support.h).
   LuaCoroutines* coroutines() const { return coroutines_.get(); }
@@ -84,10 +94,12 @@ class LuaState {
 
  private:
   friend void PublishInto(LuaState& state, const ClassRegistry& registry);
+  friend class detail::CallScope;
 
   void InstallSourceLoader();
   void BindValueClasses();
   void LoadAndRun(const char* data, std::size_t size, const std::string& chunkName, int nargs = 0);
+  void CloseNow();
 
   lua_State* L_ = nullptr;
   std::shared_ptr<detail::StateLife> life_;
@@ -96,6 +108,9 @@ class LuaState {
   int plainMetatableRef_ = -1;
   int valueClassRefs_[6] = {-1, -1, -1, -1, -1, -1};
   std::shared_ptr<LuaCoroutines> coroutines_;
+  // Calls into the state now running, and what waits for the outermost one to end.
+  int callDepth_ = 0;
+  std::vector<std::function<void()>> idleActions_;
 };
 
 }  // namespace luabind

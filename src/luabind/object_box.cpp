@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/assets/resources.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
 
@@ -71,6 +72,7 @@ void PushEngineObject(lua_State* L, engine::Object* object, const ClassDef* fall
     }
     ObjectBox* box = NewBox(L, cls ? cls : fallback);
     box->object = engine::Ref<engine::Object>(object);
+    if (engine::Resources::IsKept(object)) box->asset = object->shared_from_this();
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, object->GetInstanceID());
   }

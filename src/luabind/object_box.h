@@ -22,6 +22,9 @@ struct ObjectBox {
 
   std::uint32_t magic = kMagic;
   engine::Ref<engine::Object> object;
+  // A share of a loaded asset, so the engine's sweep of unused assets leaves what a script holds;
+  // scene objects and components are held by the Ref alone.
+  std::shared_ptr<engine::Object> asset;
   std::shared_ptr<void> host;
   void* hostPointer = nullptr;  // the host object as an instance of cls
   const ClassDef* cls = nullptr;
@@ -35,7 +38,8 @@ int CollectBox(lua_State* L);
 ObjectBox* ToBox(lua_State* L, int index);
 
 // Pushes the one userdata of the engine object (nil for nullptr); its methods are those of the most
-// derived published class of its type, else of fallback.
+// derived published class of its type, else of fallback. The userdata of a loaded asset holds a
+// share of it until Lua collects the userdata.
 void PushEngineObject(lua_State* L, engine::Object* object, const ClassDef* fallback);
 // Pushes the one userdata of a host object; identity is its address `key`.
 void PushHostObject(lua_State* L, std::shared_ptr<void> host, void* pointer, const void* key, const ClassDef* cls);

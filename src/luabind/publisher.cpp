@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "luabind/class_descriptor.h"
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
 #include "luabind/object_box.h"
@@ -108,6 +109,7 @@ class Publisher {
       lua_setfield(L_, -2, "__index");
       lua_setmetatable(L_, -2);
     }
+    detail::RememberClassTable(L_, &def, -1);
     Remember(kTables, def.fullName);
     Place(def.fullName);
   }

@@ -5,6 +5,15 @@
 #include "luabind/class_registry.h"
 #include "luabind/lua_state.h"
 
+namespace luabind {
+
+int32_t ToInt32(double value) {
+  if (!(value > -2147483649.0 && value < 2147483648.0)) detail::ThrowBadInteger(0, value);
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace luabind
+
 namespace luabind::detail {
 
 std::string ClassNameOf(const ClassDef* def, const char* fallback) { return def ? def->fullName : fallback; }

@@ -66,6 +66,10 @@ const engine::TypeInfo* FindType(const char* name);
 int ArrayLength(lua_State* L, int index);
 }  // namespace detail
 
+// A number taken as a 32-bit integer the way integer arguments are: truncated toward zero; NaN,
+// infinities and values out of range throw ArgumentError.
+int32_t ToInt32(double value);
+
 template <>
 struct Value<bool> {
   static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TBOOLEAN; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "luabridge/lua_object_pool.h"
 
@@ -13,6 +15,15 @@ class ComponentToLua {
   // The component held under the handle when it is a T, else null.
   static T* GetCom(int32_t comHandle) {
     return dynamic_cast<T*>(LuaObjectPool::singleton().GetComponent(comHandle));
+  }
+  // The same, for the facade operations that fail the call without one: "Facade::Operation error!...".
+  static T& RequireCom(int32_t comHandle, const char* facade, const char* operation) {
+    T* com = GetCom(comHandle);
+    if (!com) {
+      throw std::runtime_error(std::string(facade) + "::" + operation +
+                               " error!com is null!com handle=" + std::to_string(comHandle));
+    }
+    return *com;
   }
 };
 

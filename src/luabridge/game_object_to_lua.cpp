@@ -378,8 +378,10 @@ int32_t GameObjectToLua::GetComponent(int32_t handle, int32_t comTypeId) {
 
 int32_t GameObjectToLua::TryGetComponentByName(int32_t handle, const std::string& comName) {
   engine::GameObject& object = Require(handle, "TryGetComponentByName");
+  // The first component named after a class is the first of that exact class; a lookup by type would
+  // also match classes derived from it.
   engine::Component* found = ComponentNamed(object, comName);
-  return found ? Pool().GetComponent(handle, found->GetType()) : 0;
+  return found ? Pool().AddComponent(handle, found) : 0;
 }
 
 int32_t GameObjectToLua::GetComponentByName(int32_t handle, const std::string& comName) {

@@ -105,6 +105,17 @@ void LuaManager::UnloadAllLuaBundles() {
 }
 
 void LuaManager::Close() {
+  if (lua_ && lua_->inCall()) {
+    // A script closing its own state: it still runs, so everything goes once its call has returned.
+    if (!closeDeferred_) {
+      closeDeferred_ = true;
+      lua_->WhenIdle([manager = engine::Ref<LuaManager>(this)] {
+        if (LuaManager* alive = manager.get()) alive->Close();
+      });
+    }
+    return;
+  }
+  closeDeferred_ = false;
   if (loop_) {
     loop_->Stop();
     loop_.reset();

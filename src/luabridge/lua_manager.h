@@ -47,7 +47,8 @@ class LuaManager : public MonoSingleton<LuaManager> {
   int32_t GetObjectPoolSize();
   int32_t GetObjectPoolFree();
   void UnloadAllLuaBundles();
-  // Stops the looper, closes the state and drops the loader; can be repeated.
+  // Stops the looper, closes the state and drops the loader; can be repeated. Called from a script,
+  // it does so once the outermost call into the state has returned.
   void Close();
 
   void OpenLibs();
@@ -72,6 +73,7 @@ class LuaManager : public MonoSingleton<LuaManager> {
   std::unique_ptr<luabind::LuaState> lua_;
   std::shared_ptr<LuaBundleLoader> loader_;
   engine::Ref<luabind::LuaLooper> loop_;
+  bool closeDeferred_ = false;
 };
 
 }  // namespace Vesk

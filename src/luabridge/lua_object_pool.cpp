@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/resources.h"
 #include "engine/core/console.h"
 #include "luabridge/to_lua_accelerator.h"
 
@@ -66,6 +67,7 @@ void LuaObjectPool::ObjHolder::destroy() {
   m_Pool = nullptr;
   m_Tran.reset();
   obj.reset();
+  asset.reset();
 }
 
 LuaObjectPool& LuaObjectPool::singleton() {
@@ -84,6 +86,9 @@ void LuaObjectPool::Clear() {
 int32_t LuaObjectPool::addToPool(engine::GameObject* obj, int32_t parent) {
   auto holder = ObjHolder::create(this);
   holder->obj = obj;
+  if (engine::Resources::IsKept(obj)) {
+    holder->asset = std::static_pointer_cast<engine::GameObject>(obj->shared_from_this());
+  }
   ObjHolder& record = *holder;
   if (!m_FreeIndex.empty()) {
     const int32_t index = m_FreeIndex.front();

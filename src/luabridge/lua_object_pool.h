@@ -33,6 +33,9 @@ class LuaObjectPool {
     int32_t componentCount = 0;
     int32_t handle = 0;
     engine::Ref<engine::GameObject> obj;
+    // A share of a template the slot names, so the engine's sweep of unused assets leaves it while the
+    // handle lives; scene objects are named through the Ref alone.
+    std::shared_ptr<engine::GameObject> asset;
     LuaObjectPool* m_Pool = nullptr;
     std::map<int32_t, engine::Ref<engine::Component>> m_Components;
     std::vector<int32_t> m_Childs;

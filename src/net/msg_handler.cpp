@@ -38,7 +38,7 @@ std::string MsgHandler::FieldText(int field) const {
 }
 
 void MsgHandler::WriteNum(const char* typeName, const void* bytes, int size) {
-  if (m_send_msg_body_index + size > MAX_MSG_LENGTH) {
+  if (static_cast<int64_t>(m_send_msg_body_index) + size > MAX_MSG_LENGTH) {
     engine::Debug::LogError(std::string("LL_ERROR: MsgHandler::WRITENUM ") + typeName +
                             " length error:" + FieldText(m_write_count + 1));
     m_send_refused = true;
@@ -49,7 +49,13 @@ void MsgHandler::WriteNum(const char* typeName, const void* bytes, int size) {
   m_send_msg_body_index += size;
 }
 
-void MsgHandler::WriteChar(int8_t value) { WriteNum("SByte", &value, 1); }
+void MsgHandler::WriteChar(int value) {
+  if (value < -128 || value > 255) {
+    throw std::out_of_range("WriteChar takes -128 to 255, not " + std::to_string(value));
+  }
+  const auto byte = static_cast<uint8_t>(value);
+  WriteNum("SByte", &byte, 1);
+}
 void MsgHandler::WriteUChar(uint8_t value) { WriteNum("Byte", &value, 1); }
 void MsgHandler::WriteShort(int16_t value) { WriteNum("Int16", &value, 2); }
 void MsgHandler::WriteUShort(uint16_t value) { WriteNum("UInt16", &value, 2); }
@@ -61,7 +67,7 @@ void MsgHandler::WriteDouble(double value) { WriteNum("Double", &value, 8); }
 
 bool MsgHandler::WriteStrN(std::optional<std::string_view> text, int max_len) {
   if (!text || max_len <= 0) return false;
-  if (m_send_msg_body_index + max_len > MAX_MSG_LENGTH) {
+  if (static_cast<int64_t>(m_send_msg_body_index) + max_len > MAX_MSG_LENGTH) {
     engine::Debug::LogError("LL_ERROR: MsgHandler::WriteStrN length error:" + FieldText(m_write_count + 1) +
                             " 0");
     return false;

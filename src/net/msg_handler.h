@@ -35,7 +35,9 @@ class MsgHandler {
 
   void SetRecvMsg(uint16_t command, std::shared_ptr<FrameReader> reader);
 
-  void WriteChar(int8_t value);
+  // A signed or unsigned byte (-128 to 255), written as its low 8 bits; other values throw
+  // std::out_of_range and write nothing.
+  void WriteChar(int value);
   void WriteUChar(uint8_t value);
   void WriteShort(int16_t value);
   void WriteUShort(uint16_t value);

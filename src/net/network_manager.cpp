@@ -75,7 +75,14 @@ std::optional<int> NetworkManager::RecvLimit(size_t queued) const {
   for (int32_t key : keys) {
     if (static_cast<int64_t>(queued) >= key) continue;
     int32_t value = 0;
-    m_recvCfgList.TryGetValue(key, value);
+    if (!m_recvCfgList.TryGetValue(key, value)) {
+      // A key scripts listed without a value would stall the connection; it counts as absent.
+      if (warnedKeys_.insert(key).second) {
+        engine::Debug::LogWarning("NetworkManager: throttle key " + std::to_string(key) +
+                                  " is not in m_recvCfgList; it is skipped");
+      }
+      continue;
+    }
     if (value == -1) return std::nullopt;
     return std::max(value, 0);
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -54,7 +55,8 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
 
   // From the clients, main thread.
   void OnRecv(uint32_t netId, uint16_t command, std::shared_ptr<FrameReader> reader);
-  // Frames a client with `queued` frames delivers this frame; none means all of them.
+  // Frames a client with `queued` frames delivers this frame; none means all of them. A key of `keys`
+  // that the table lacks is skipped, with one warning per key.
   std::optional<int> RecvLimit(size_t queued) const;
 
   bool HasConnection(uint32_t netId) const { return m_Sockets.count(netId) != 0; }
@@ -86,6 +88,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   std::vector<std::shared_ptr<SocketClient>> m_SocketList;
   std::shared_ptr<ConnectEventList> m_ConnectEvent = std::make_shared<ConnectEventList>();
   uint32_t lastNetId_ = 0;
+  mutable std::set<int32_t> warnedKeys_;
 };
 
 }  // namespace Vesk

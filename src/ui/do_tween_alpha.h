@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "tween/tween.h"
 #include "ui/do_tweener.h"
+#include "widgets/ui_sprite.h"
 #include "widgets/ui_widget.h"
 
 namespace Vesk {

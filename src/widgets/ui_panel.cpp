@@ -1,12 +1,146 @@
 #include "widgets/ui_panel.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "widgets/ui_update_pass.h"
+#include "widgets/ui_widget.h"
+
 namespace widgets {
 
 namespace {
 
-void DescribeUIPanel(engine::TypeBuilder<UIPanel>& type) { type.Field("depth", &UIPanel::depth); }
+uint64_t NextCreationOrder() {
+  static uint64_t next = 1;
+  return next++;
+}
+
+engine::Vector2 VirtualScreen() {
+  return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
 
 }  // namespace
+
+void DescribeUIPanel(engine::TypeBuilder<UIPanel>& type) {
+  type.Field("depth", &UIPanel::depth)
+      .Field("alpha", &UIPanel::alpha_)
+      .Field("clipping", &UIPanel::clipping_)
+      .Field("baseClipRegion", &UIPanel::baseClipRegion_)
+      .Field("clipOffset", &UIPanel::clipOffset_);
+}
+
+UIPanel::UIPanel() : creationOrder_(NextCreationOrder()) {}
+
+void UIPanel::set_alpha(float alpha) { alpha_ = alpha; }
+
+float UIPanel::finalAlpha() const {
+  float alpha = 1.0f;
+  for (const engine::Transform* node = transform(); node; node = node->parent()) {
+    if (const UIPanel* panel = node->gameObject()->GetComponent<UIPanel>()) alpha *= panel->alpha_;
+  }
+  return alpha;
+}
+
+void UIPanel::set_clipOffset(const engine::Vector2& offset) {
+  if (offset.x == clipOffset_.x && offset.y == clipOffset_.y) return;
+  clipOffset_ = offset;
+  if (onClipMove) {
+    const std::function<void(UIPanel&)> moved = onClipMove;
+    moved(*this);
+  }
+}
+
+engine::Vector4 UIPanel::finalClipRegion() const {
+  if (!hasClipping()) {
+    const engine::Vector2 screen = VirtualScreen();
+    return {0.0f, 0.0f, screen.x, screen.y};
+  }
+  return {baseClipRegion_.x + clipOffset_.x, baseClipRegion_.y + clipOffset_.y, baseClipRegion_.z,
+          baseClipRegion_.w};
+}
+
+engine::Vector2 UIPanel::viewSize() const {
+  return hasClipping() ? engine::Vector2(baseClipRegion_.z, baseClipRegion_.w) : VirtualScreen();
+}
+
+std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
+  const engine::Vector4 region = finalClipRegion();
+  const float left = region.x - region.z * 0.5f;
+  const float right = region.x + region.z * 0.5f;
+  const float bottom = region.y - region.w * 0.5f;
+  const float top = region.y + region.w * 0.5f;
+  const engine::Transform& self = *transform();
+  return {self.TransformPoint({left, bottom, 0.0f}), self.TransformPoint({left, top, 0.0f}),
+          self.TransformPoint({right, top, 0.0f}), self.TransformPoint({right, bottom, 0.0f})};
+}
+
+void UIPanel::Refresh() {
+  changed_ = true;
+  UIUpdatePass::SettlePanels();
+}
+
+std::vector<UIWidget*> UIPanel::drawnWidgets() const {
+  std::vector<UIWidget*> widgets;
+  for (const DrawnWidget& drawn : drawn_) {
+    if (drawn.widget) widgets.push_back(drawn.widget);
+  }
+  return widgets;
+}
+
+void UIPanel::OnEnable() {
+  changed_ = true;
+  UIUpdatePass::Add(this);
+}
+
+void UIPanel::OnDisable() { UIUpdatePass::Remove(this); }
+
+void UIPanel::AddWidget(UIWidget* widget) {
+  widgets_.push_back(widget);
+  changed_ = true;
+}
+
+void UIPanel::RemoveWidget(UIWidget* widget) {
+  std::erase(widgets_, widget);
+  for (DrawnWidget& drawn : drawn_) {
+    if (drawn.widget == widget) drawn.widget = nullptr;
+  }
+  changed_ = true;
+}
+
+void UIPanel::SettleAlpha() {
+  const float alpha = finalAlpha();
+  if (alpha == settledAlpha_) return;
+  settledAlpha_ = alpha;
+  changed_ = true;
+}
+
+void UIPanel::Rebuild() {
+  drawn_.clear();
+  for (size_t place = 0; place < widgets_.size(); ++place) {
+    UIWidget* widget = widgets_[place];
+    if (widget->color_.a * settledAlpha_ > 0.0f && widget->hasContent()) {
+      const uint64_t depth = static_cast<uint32_t>(widget->depth_) ^ 0x8000'0000u;  // ordered as unsigned
+      drawn_.push_back({depth << 32 | static_cast<uint32_t>(place), widget->material(), widget});
+    }
+  }
+  std::sort(drawn_.begin(), drawn_.end(),
+            [](const DrawnWidget& a, const DrawnWidget& b) { return a.order < b.order; });
+  drawCalls_.clear();
+  for (const DrawnWidget& drawn : drawn_) {
+    if (drawCalls_.empty() || drawCalls_.back().material != drawn.material)
+      drawCalls_.push_back({drawn.material});
+    ++drawCalls_.back().widgetCount;
+  }
+  SetStartingRenderQueue(startingRenderQueue_);
+  ++rebuildCount_;
+  changed_ = false;
+}
+
+void UIPanel::SetStartingRenderQueue(int32_t queue) {
+  startingRenderQueue_ = queue;
+  for (UIDrawCall& call : drawCalls_) call.renderQueue = queue++;
+}
 
 }  // namespace widgets
 

@@ -1,18 +1,120 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
+#include "engine/core/math/vector4.h"
 
 namespace widgets {
 
-// A panel groups the widgets below it; panels of higher depth draw over those of lower depth.
+class UIWidget;
+
+// A run of widgets, in draw order, that share one material.
+struct UIDrawCall {
+  const void* material = nullptr;
+  int32_t renderQueue = 0;
+  int32_t widgetCount = 0;
+};
+
+// A panel groups the widgets below it and draws them: widgets that are enabled on active objects,
+// have alpha above 0 and something to show, in depth order (equal depths in the order the widgets came
+// into the panel, enabled below it), one draw call per run of widgets sharing a material. Panels settle once
+// a frame in the widget package's late pass, by depth (equal depths in the order the panels were made): the
+// first starts at render queue 3000 and each next one after the previous one's draw calls. A clipping panel
+// shows only its clip region; the others show the whole virtual screen.
 class UIPanel : public engine::Behaviour {
   ENGINE_OBJECT(UIPanel, engine::Behaviour)
 
  public:
-  // Saved field.
-  std::int32_t depth = 0;
+  enum class Clipping : int32_t { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
+
+  static constexpr int32_t kFirstRenderQueue = 3000;
+
+  UIPanel();
+
+  float alpha() const { return alpha_; }
+  void set_alpha(float alpha);
+  // The alpha times those of the panels above.
+  float finalAlpha() const;
+
+  Clipping clipping() const { return clipping_; }
+  void set_clipping(Clipping clipping) { clipping_ = clipping; }
+  bool hasClipping() const { return clipping_ != Clipping::None; }
+  // Centre x, centre y, width, height, in the panel's space.
+  const engine::Vector4& baseClipRegion() const { return baseClipRegion_; }
+  void set_baseClipRegion(const engine::Vector4& region) { baseClipRegion_ = region; }
+  const engine::Vector2& clipOffset() const { return clipOffset_; }
+  // Moves the clip region; runs the clip-moved callback when the offset changed.
+  void set_clipOffset(const engine::Vector2& offset);
+  // The region the panel shows: the base region moved by the clip offset when clipping, else the
+  // virtual screen around the panel's origin.
+  engine::Vector4 finalClipRegion() const;
+  // The size of what the panel shows: the clip region's when clipping, else the virtual screen's.
+  engine::Vector2 viewSize() const;
+  // The shown region's corners in world space: lower left, upper left, upper right, lower right.
+  std::array<engine::Vector3, 4> worldCorners() const;
+
+  // Runs after each change of the clip offset; setting it replaces the previous one.
+  std::function<void(UIPanel&)> onClipMove;
+  // Runs right after the panel settled its starting queue and draw calls (a failure is logged).
+  std::function<void(UIPanel&)> afterSettle;
+
+  // Rebuilds what the panel draws now and settles every panel's queues.
+  void Refresh();
+  int32_t startingRenderQueue() const { return startingRenderQueue_; }
+  int32_t drawCallCount() const { return static_cast<int32_t>(drawCalls_.size()); }
+  const std::vector<UIDrawCall>& drawCalls() const { return drawCalls_; }
+  // The widgets drawn at the last rebuild, in draw order (gone ones left out).
+  std::vector<UIWidget*> drawnWidgets() const;
+  // How many times the panel rebuilt its draw calls.
+  int32_t rebuildCount() const { return rebuildCount_; }
+  uint64_t creationOrder() const { return creationOrder_; }
+
+  // Saved field: the order of panels.
+  int32_t depth = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class UIWidget;
+  friend class UIUpdatePass;
+  friend void DescribeUIPanel(engine::TypeBuilder<UIPanel>& type);
+
+  struct DrawnWidget {
+    uint64_t order;  // the depth, then the place in widgets_
+    const void* material;
+    UIWidget* widget;
+  };
+
+  void AddWidget(UIWidget* widget);
+  void RemoveWidget(UIWidget* widget);
+  void MarkChanged() { changed_ = true; }
+  // Takes the panel's final alpha; a change means a rebuild.
+  void SettleAlpha();
+  void Rebuild();
+  // Sets the starting queue and the draw calls' queues.
+  void SetStartingRenderQueue(int32_t queue);
+
+  float alpha_ = 1.0f;
+  Clipping clipping_ = Clipping::None;
+  engine::Vector4 baseClipRegion_{0.0f, 0.0f, 300.0f, 200.0f};
+  engine::Vector2 clipOffset_;
+
+  uint64_t creationOrder_;
+  std::vector<UIWidget*> widgets_;  // the enabled widgets it draws, in the order they came
+  std::vector<DrawnWidget> drawn_;
+  std::vector<UIDrawCall> drawCalls_;
+  int32_t startingRenderQueue_ = kFirstRenderQueue;
+  int32_t rebuildCount_ = 0;
+  float settledAlpha_ = -1.0f;
+  bool changed_ = true;
 };
 
 }  // namespace widgets

@@ -1,5 +1,6 @@
 #include "world/animator_event_dispatcher.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/core/console.h"
@@ -35,7 +36,14 @@ void AnimatorEventDispatcher::DispatchEvent(const std::string& eventName, const 
   if (chain == eventDelegates.end()) return;
   // A snapshot, since handlers may listen, unlisten or drop the whole name while it runs.
   std::shared_ptr<const Chain::HandlerList> handlers = chain->second.Snapshot();
-  for (const Chain::Handler& handler : *handlers) handler.function(param, info);
+  for (const Chain::Handler& handler : *handlers) {
+    try {
+      handler.function(param, info);
+    } catch (...) {
+      engine::Debug::LogException(std::current_exception(), this);
+      return;
+    }
+  }
 }
 
 void AnimatorEventDispatcher::WaitEvent(const std::string& eventName, AnimatorEventHandler completion) {
@@ -45,20 +53,14 @@ void AnimatorEventDispatcher::WaitEvent(const std::string& eventName, AnimatorEv
     return;
   }
   auto token = std::make_shared<base::DelegateToken>();
-  engine::Ref<AnimatorEventDispatcher> self(this);
-  *token = eventDelegates[eventName].Add(
-      [self, eventName, completion, token](const std::string& param, const engine::AnimatorStateInfo& info) {
-        // Gone even when the completion throws: a one-shot listener never fires twice.
-        struct InvokeOnce {
-          const engine::Ref<AnimatorEventDispatcher>& dispatcher;
-          const std::string& name;
-          base::DelegateToken token;
-          ~InvokeOnce() {
-            if (dispatcher) dispatcher->Remove(name, token);
-          }
-        } once{self, eventName, *token};
-        completion(param, info);
-      });
+  *token = eventDelegates[eventName].Add(InvokeOnce{this, eventName, std::move(completion), token});
+}
+
+void AnimatorEventDispatcher::InvokeOnce::operator()(const std::string& param,
+                                                     const engine::AnimatorStateInfo& info) const {
+  // Taken out only once the completion returned: one that failed waits for the next event.
+  completion(param, info);
+  if (dispatcher) dispatcher->Remove(eventName, *token);
 }
 
 void AnimatorEventDispatcher::Remove(const std::string& eventName, base::DelegateToken token) {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "base/delegate.h"
-#include "engine/anim/animator.h"
+#include "engine/anim/animator_state_info.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Halcyra {
 
@@ -33,7 +34,7 @@ class AnimatorEventHandler {
 
 // Sits on the object of an animator and passes the events that the animator's states raise to the
 // listeners of each event name, in the order they were added.
-class AnimatorEventDispatcher : public engine::Behaviour {
+class AnimatorEventDispatcher final : public engine::Behaviour {
   ENGINE_OBJECT(AnimatorEventDispatcher, engine::Behaviour)
 
  public:
@@ -42,11 +43,12 @@ class AnimatorEventDispatcher : public engine::Behaviour {
   // Removes the last registration of the handler under the name; the name goes with its last handler.
   void UnlistenEvent(const std::string& eventName, const AnimatorEventHandler& handler);
   // Calls the name's handlers as they were when the dispatch began. A handler that throws ends the
-  // dispatch: the exception reaches the caller and later handlers are not called.
+  // dispatch: the failure is logged at exception level and later handlers are not called.
   void DispatchEvent(const std::string& eventName, const std::string& param,
                      const engine::AnimatorStateInfo& info);
-  // Calls the completion handler at the next dispatch of the name, whatever its parameter, once. Without
-  // a completion handler it reports an assertion failure and registers nothing.
+  // Calls the completion handler at the next dispatch of the name, whatever its parameter, once; one
+  // that throws stays registered for the next dispatch. Without a completion handler it reports an
+  // assertion failure and registers nothing.
   void WaitEvent(const std::string& eventName, AnimatorEventHandler completion);
 
   // The names that have handlers, with how many each has.
@@ -54,6 +56,15 @@ class AnimatorEventDispatcher : public engine::Behaviour {
 
  private:
   using Chain = base::Delegate<void(const std::string&, const engine::AnimatorStateInfo&)>;
+
+  // The one-shot listener of WaitEvent: calls the completion, then takes itself out of the name's chain.
+  struct InvokeOnce {
+    engine::Ref<AnimatorEventDispatcher> dispatcher;
+    std::string eventName;
+    AnimatorEventHandler completion;
+    std::shared_ptr<base::DelegateToken> token;
+    void operator()(const std::string& param, const engine::AnimatorStateInfo& info) const;
+  };
 
   void Remove(const std::string& eventName, base::DelegateToken token);
 

@@ -32,4 +32,13 @@ void AnimatorExtensions::WaitEvent(engine::Animator* animator, const std::string
   DispatcherOf(animator, "WaitEvent").WaitEvent(eventName, std::move(completion));
 }
 
+const engine::AnimationClip* AnimatorExtensions::GetAnimationClip(const engine::Animator& animator,
+                                                                  const std::string& name) {
+  const engine::RuntimeAnimatorController* controller = animator.runtimeAnimatorController();
+  if (const auto* replacing = dynamic_cast<const engine::AnimatorOverrideController*>(controller))
+    return (*replacing)[name];
+  const auto* own = dynamic_cast<const engine::AnimatorController*>(controller);
+  return own ? own->FindClip(name) : nullptr;
+}
+
 }  // namespace Halcyra

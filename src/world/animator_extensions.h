@@ -18,6 +18,12 @@ class AnimatorExtensions {
                             const AnimatorEventHandler& handler);
   static void WaitEvent(engine::Animator* animator, const std::string& eventName,
                         AnimatorEventHandler completion);
+
+  // The clip of that name the animator's controller plays: for an override controller the clip it puts
+  // in place of the base's clip of that name, otherwise the first of the controller's clips so named;
+  // none without a controller or such a clip. It lives as long as the controller.
+  static const engine::AnimationClip* GetAnimationClip(const engine::Animator& animator,
+                                                       const std::string& name);
 };
 
 }  // namespace Halcyra

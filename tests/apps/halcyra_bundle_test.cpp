@@ -204,6 +204,14 @@ TEST_F(HalcyraBundleBuild, BadSourcesFailClearlyAndLeaveTheOutputUntouched) {
       {"host.json", "[1]", "expected a JSON object"},
       {"streaming/AssetBundle/AssetBundle", "x",
        "two sources write the package file \"AssetBundle/AssetBundle\""},
+      {"bundles/ui/common/hero.controller",
+       R"({"format": "halcyra-animator-controller", "version": 1, "states": [{"name": "A", "transitions": [{"to": "B"}]}]})",
+       "hero.controller: states[0].transitions[0].to: no state named \"B\""},
+      {"bundles/ui/common/sword.overrideController",
+       R"({"format": "halcyra-animator-override-controller", "version": 1, "controller": )" +
+           AssetRef("ui/common", "logo") + "}",
+       "sword.overrideController: controller: the asset \"logo\" of bundle \"ui/common\" is not a loaded "
+       "animator controller"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -222,6 +230,34 @@ TEST_F(HalcyraBundleBuild, BadSourcesFailClearlyAndLeaveTheOutputUntouched) {
     EXPECT_EQ(Snapshot(out()), before);
     EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"out", "src"}));
   }
+}
+
+TEST_F(HalcyraBundleBuild, ControllersAreCheckedAgainstTheBaseTheirOverridesName) {
+  dir_.Write("src/scenes/Boot.scene", SceneWith(""));
+  dir_.Write("src/bundles/Roles/Hero/hero.controller",
+             R"({"format": "halcyra-animator-controller", "version": 1,
+      "clips": [{"name": "idle", "length": 1}], "states": [{"name": "Idle", "clip": "idle"}]})");
+  auto override = [&](const std::string& clip) {
+    dir_.Write("src/bundles/Roles/Sword/sword.overrideController",
+               R"({"format": "halcyra-animator-override-controller", "version": 1, "controller": )" +
+                   AssetRef("roles/hero", "hero") + R"(, "overrides": {")" + clip +
+                   R"(": {"name": "idle_sword"}}})");
+  };
+  override("idle");
+  ToolRun run = Build();
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(RunTool("list " + Quoted(BundleFile(out(), "roles/sword"))).output,
+            "bundle roles/sword\nasset sword.overridecontroller AnimatorOverrideController\n");
+  EXPECT_EQ(RunTool("list " + Quoted(BundleFile(out(), "roles/hero"))).output,
+            "bundle roles/hero\nasset hero.controller AnimatorController\n");
+  EXPECT_EQ(ReadManifest(out())["bundles"][1]["dependencies"], nlohmann::json({"roles/hero"}));
+
+  override("walk");
+  run = Build();
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_NE(run.output.find("overrides.walk: the base controller has no clip named \"walk\""),
+            std::string::npos)
+      << run.output;
 }
 
 TEST_F(HalcyraBundleBuild, AMissingSourceFolderIsAnError) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/game_scenes.h"
 #include "support/msgfmt.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -13,28 +14,6 @@
 namespace {
 
 using testing_support::TempDir;
-
-const char kBootScene[] = R"({
-  "format": "halcyra-scene", "version": 1,
-  "objects": [
-    { "name": "UI Root", "layer": 5, "children": [
-        { "name": "Camera", "layer": 5, "components": [ { "type": "engine.Camera" } ],
-          "children": [ { "name": "Texture", "layer": 5, "components": [ { "type": "UITexture" } ] } ] } ] },
-    { "name": "Boot", "components": [ { "type": "Vesk.GameBoot",
-        "fields": { "bundleName": "scenes/game", "sceneName": "Game", "newInterfaceActive": true } } ] }
-  ]
-})";
-
-const char kGameScene[] = R"({
-  "format": "halcyra-scene", "version": 1,
-  "objects": [
-    { "name": "GameManager", "components": [
-        { "type": "Vesk.GameManager" },
-        { "type": "Vesk.ResourceManager" },
-        { "type": "Vesk.LuaManager", "fields": { "luaBundlePrefix": "lua", "assetNamePrefix": "" } },
-        { "type": "Vesk.DevHelper", "fields": { "LogMode": 3 } } ] }
-  ]
-})";
 
 // A title whose label is translated in the context "menu" when it wakes.
 const char kTitleTemplate[] = R"({
@@ -90,8 +69,9 @@ msgstr "Anfangen"
 // Writes the sources of a small game with the given Lua main and expansion-file settings, builds them with
 // halcyra-bundle into dir/content, and returns the tool's output on failure.
 ::testing::AssertionResult BuildGame(const TempDir& dir, const std::string& main, const std::string& obbConfig) {
-  dir.Write("src/scenes/Boot.scene", kBootScene);
-  dir.Write("src/bundles/Scenes/Game/Game.scene", kGameScene);
+  dir.Write("src/scenes/Boot.scene", testing_support::BootScene());
+  dir.Write("src/bundles/Scenes/Game/Game.scene",
+            testing_support::GameScene(R"({ "type": "Vesk.DevHelper", "fields": { "LogMode": 3 } })"));
   dir.Write("src/bundles/Lua/main.lua.bytes", main);
   dir.Write("src/bundles/UI/Title/Title.prefab", kTitleTemplate);
   dir.Write("src/bundles/Shaders/s_01.shader", R"({"name": "Custom/Outline"})");

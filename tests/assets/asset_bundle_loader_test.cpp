@@ -331,6 +331,29 @@ TEST_F(AssetBundleLoaderTest, ADownloadedFileThatIsNotABundleIsDeleted) {
   EXPECT_EQ(CacheFiles(folders_.CacheFolder()), std::vector<std::string>{});
 }
 
+TEST_F(AssetBundleLoaderTest, OpensOfACachedFileShareOneTaskAndARefusedNameDeletesNothing) {
+  const std::string bytes = BundleBytes("ui/cached");
+  const std::string md5 = base::Md5Hex(bytes);
+  const fs::path file = folders_.WriteCached("ui/cached-" + md5, bytes);
+  auto first = loader_.LoadBundleAsync("ui/cached", md5);
+  auto second = loader_.DownloadOrLoad("ui/cached", md5);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->Task(), second->Task()) << "one open of the file";
+  ASSERT_TRUE(Finish(second));
+  EXPECT_EQ(first->AssetBundle(), second->AssetBundle());
+  ASSERT_NE(first->AssetBundle(), nullptr);
+
+  // A later open while that bundle is still open is refused by the engine: the file is sound.
+  auto refused = loader_.LoadBundleAsync("ui/cached", md5);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_NE(refused->Task(), first->Task());
+  ASSERT_TRUE(Finish(refused));
+  EXPECT_EQ(refused->Error(),
+            "The asset at: ui/cached with hash " + md5 + " is already loaded as an asset bundle.");
+  EXPECT_TRUE(fs::exists(file));
+}
+
 TEST_F(AssetBundleLoaderTest, UpdatesFinishAtOnceWhenThereIsNothingToDo) {
   EXPECT_EQ(loader_.UpdateBundle("x", "")->Error(), "Bundle hash is invalid");
   folders_.WriteCached("x-" + Hash('3'), "cached");

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "base/host_config.h"
 #include "cache_test_support.h"
+#include "engine/core/console.h"
 
 namespace {
 
@@ -150,6 +153,35 @@ TEST_F(AssetCacheTest, FileInfoComesFromTheCacheElseThePackage) {
             std::vector<uint8_t>({'p', 'a', 'c', 'k', 'e', 'd', ' ', 'i', 'n', 'f', 'o'}));
   folders_.WriteCached("file_info.txt", "ok");
   EXPECT_EQ(cache.ReadFileInfo(), std::vector<uint8_t>({'o', 'k'}));
+}
+
+TEST_F(AssetCacheTest, AnEngineIndexMissingOrMalformedIsReportedOnceAndLeavesTheCacheServing) {
+  base::HostConfig::Current().Set("application.persistentDataPath", folders_.Persistent().string());
+  base::HostConfig::Current().Set("application.streamingAssetsPath", folders_.PackageFolder().string());
+  folders_.WritePacked("AssetBundle/ui/packed-" + Hash('p'), "packed only");
+  folders_.WriteCached("ui/login-" + Hash('a'), "cached");
+  folders_.WriteCached("version.txt", "7");
+  auto console = std::make_shared<engine::CaptureSink>();
+  engine::Console::Instance().AddSink(console);
+  struct Case {
+    const char* index;  // nullptr: no index file
+    engine::LogType reported;
+  };
+  for (const Case& c : {Case{nullptr, engine::LogType::Warning}, Case{"{not json", engine::LogType::Error}}) {
+    SCOPED_TRACE(c.index ? c.index : "no index");
+    if (c.index) folders_.WritePacked("StreamAssetsFile.txt", c.index);
+    console->Clear();
+    AssetCache cache;
+    EXPECT_EQ(console->entries().size(), 1u);
+    ASSERT_EQ(console->messages(c.reported).size(), 1u);
+    EXPECT_NE(console->messages(c.reported)[0].find("StreamAssetsFile.txt"), std::string::npos);
+    EXPECT_TRUE(cache.IsCached("ui/login", Hash('a')));
+    EXPECT_FALSE(cache.IsCached("ui/packed", Hash('p'))) << "what only the package has is not found";
+    EXPECT_EQ(cache.ReadVersion(), "7");
+    EXPECT_EQ(cache.LoadFromFile("ui/packed", Hash('p'), true), nullptr);
+  }
+  engine::Console::Instance().RemoveSink(console);
+  base::HostConfig::Current().Clear();
 }
 
 TEST_F(AssetCacheTest, ClearingAndDeletingRemoveOnlyWhatExists) {

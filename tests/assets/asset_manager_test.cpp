@@ -17,6 +17,7 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_writer.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/application.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -379,6 +380,77 @@ TEST_F(AssetManagerTest, FailuresAreErrorTextsAndNeverWedgeTheFrame) {
   EXPECT_EQ(AssetManager::LoadBundleSync("tex.sd"), nullptr);
   EXPECT_FALSE(AssetManager::GetBundleInfo("ui/skin").IsCached());
   EXPECT_EQ(AssetManager::CalculateVersion(), "");
+}
+
+// Copies the packed file of the bundle into the cache, where loads look first; none for the packed copy.
+std::optional<std::filesystem::path> CopyIntoTheCache(const std::string& name, bool cached) {
+  if (!cached) return std::nullopt;
+  const std::string file = name + "-" + AssetManager::GetBundleMd5(name);
+  std::filesystem::path copy = std::filesystem::path(AssetManager::CachePath()) / file;
+  std::filesystem::create_directories(copy.parent_path());
+  std::filesystem::copy_file(
+      std::filesystem::path(engine::Application::streamingAssetsPath()) / "AssetBundle" / file, copy,
+      std::filesystem::copy_options::overwrite_existing);
+  return copy;
+}
+
+TEST_F(AssetManagerTest, ARequestWhileTheOpenIsPendingJoinsItAndTheNameStaysSound) {
+  for (bool cached : {false, true}) {
+    for (int framesBeforeUnload : {0, 1}) {
+      SCOPED_TRACE(std::string(cached ? "cached" : "packed") + " copy, unloaded after " +
+                   std::to_string(framesBeforeUnload) + " frames");
+      const std::optional<std::filesystem::path> copy = CopyIntoTheCache("shared/common", cached);
+      auto first = AssetManager::LoadObject("shared/common", "common", engine::TextAsset::StaticType());
+      for (int i = 0; i < framesBeforeUnload; ++i) Frame();
+      EXPECT_TRUE(AssetManager::UnloadAsseBundleImmediate("shared/common"));
+      auto second = AssetManager::LoadObject("shared/common", "common", engine::TextAsset::StaticType());
+      ASSERT_TRUE(Finish(second));
+      ASSERT_TRUE(Finish(first));
+      EXPECT_EQ(Text(second->GetObject()), "common");
+      ASSERT_NE(Item("shared/common"), nullptr);
+      EXPECT_EQ(Item("shared/common")->Error(), std::nullopt);
+      EXPECT_EQ(Item("shared/common")->Bundle(), engine::AssetBundle::FindLoaded("shared/common"));
+      if (copy) {
+        EXPECT_TRUE(std::filesystem::exists(*copy)) << "the sound cached file is kept";
+      }
+
+      EXPECT_TRUE(AssetManager::UnloadAsseBundleImmediate("shared/common"));
+      Frame();
+      EXPECT_EQ(engine::AssetBundle::FindLoaded("shared/common"), nullptr)
+          << "no bundle open without its record";
+      auto later = AssetManager::LoadObject("shared/common", "common", engine::TextAsset::StaticType());
+      ASSERT_TRUE(Finish(later));
+      EXPECT_EQ(Text(later->GetObject()), "common");
+      EXPECT_TRUE(AssetManager::UnloadAsseBundleImmediate("shared/common"));
+    }
+  }
+  EXPECT_FALSE(console_->Contains("already loaded"));
+}
+
+TEST_F(AssetManagerTest, ARetryInTheFrameOfADependencyFailureLeavesTheBundleSound) {
+  const std::shared_ptr<const BundleFileInfo> info = AssetManager::BundleManager().FileInfo();
+  for (bool cached : {false, true}) {
+    SCOPED_TRACE(cached ? "cached copy" : "packed copy");
+    const std::optional<std::filesystem::path> copy = CopyIntoTheCache("ui/login", cached);
+    AssetManager::BundleManager().SetFileInfo(
+        std::make_shared<BundleFileInfo>(std::vector<BundleFileInfo::Data>{
+            {"ui/login", AssetManager::GetBundleSize("ui/login"), AssetManager::GetBundleMd5("ui/login")}}));
+    EXPECT_TRUE(AssetManager::LoadObject("ui/login", "title", engine::TextAsset::StaticType())->Error());
+    EXPECT_TRUE(AssetManager::LoadObject("ui/login", "title", engine::TextAsset::StaticType())->Error());
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(engine::AssetBundle::FindLoaded("ui/login"), nullptr)
+        << "both opens closed, no record has them";
+    if (copy) {
+      EXPECT_TRUE(std::filesystem::exists(*copy)) << "the sound cached file is kept";
+    }
+
+    AssetManager::BundleManager().SetFileInfo(info);
+    auto later = AssetManager::LoadObject("ui/login", "title", engine::TextAsset::StaticType());
+    ASSERT_TRUE(Finish(later));
+    EXPECT_EQ(Text(later->GetObject()), "Welcome");
+    EXPECT_TRUE(AssetManager::UnloadAsseBundleImmediate("ui/login"));
+    EXPECT_TRUE(AssetManager::UnloadAsseBundleImmediate("shared/common"));
+  }
 }
 
 TEST_F(AssetManagerTest, DisposeEndsPendingWaitsWithoutTheirCallbacks) {

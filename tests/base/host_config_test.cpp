@@ -30,6 +30,8 @@ TEST(HostConfig, RejectsTextThatIsNotAnObject) {
   base::HostConfig config;
   EXPECT_THROW(config.LoadText("[1,2]"), std::runtime_error);
   EXPECT_THROW(config.LoadText("{bad"), std::runtime_error);
+  // Well-formed JSON the parser still refuses: a number too large for a double.
+  EXPECT_THROW(config.LoadText(R"({"net": {"limit": 1e999}})"), std::runtime_error);
 }
 
 }  // namespace

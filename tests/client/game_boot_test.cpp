@@ -21,7 +21,7 @@
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
 #include "support/built_content.h"
-#include "widgets/ui_widget.h"
+#include "widgets/ui_texture.h"
 
 namespace {
 

@@ -120,6 +120,7 @@ TEST_F(PakFileTest, TexturesDecodeOnceAndUndecodableImagesGiveNone) {
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->width(), 3);
   EXPECT_EQ(texture->wrapMode(), engine::TextureWrapMode::Clamp);
+  EXPECT_EQ(texture->mipmapCount(), 1) << "made without mipmaps";
   EXPECT_EQ(pak.getTextureFromFile("bad.png"), nullptr);
   std::filesystem::remove(path);
   EXPECT_EQ(pak.getTextureFromFile("logo.png"), texture) << "cached, the file is not read again";

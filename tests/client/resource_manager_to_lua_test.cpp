@@ -15,6 +15,7 @@
 #include "assets/wait_load_asset.h"
 #include "client/resource_manager.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -219,6 +220,44 @@ TEST_F(ResourceManagerToLuaTest, SynchronousLoads) {
   EXPECT_EQ(TextOf("text"), "cfg");
   EXPECT_EQ(TextOf("exact"), "cfg");
   EXPECT_EQ(Eval("upper"), "nil");
+}
+
+TEST_F(ResourceManagerToLuaTest, AssetsAScriptHoldsSurviveClearMemoryUntilLuaLetsGo) {
+  Run(R"(
+    text = RM.LoadObjectSync('Data/Cfg.txt')
+    template = RM.LoadGameObjectSync('Heroes/Knight.prefab', 0)
+  )");
+  lua_State* L = lua->lua()->L();
+  lua_getglobal(L, "text");
+  engine::Ref<engine::Object> text(luabind::Value<engine::Object*>::Get(L, -1));
+  lua_pop(L, 1);
+  engine::Ref<engine::GameObject> knight(ObjectOf("template"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(knight, nullptr);
+
+  Run("Vesk.Util.ClearMemory()");
+  Frames(3);
+  EXPECT_EQ(TextOf("text"), "cfg") << "the text asset a Lua global holds";
+  EXPECT_NE(knight, nullptr) << "the template a handle names";
+
+  Run("text = nil BrumelFramework.GameObjectToLua.DestroyObjHandle(template) Vesk.Util.ClearMemory()");
+  Frames(3);
+  EXPECT_EQ(text, nullptr) << "unloaded once Lua has collected its value";
+  EXPECT_EQ(knight, nullptr) << "unloaded once its handle is released";
+
+  Run("early = RM.LoadObjectSync('Data/Early.txt') late = RM.LoadObjectSync('Data/Late.txt')");
+  lua_getglobal(L, "early");
+  engine::Ref<engine::Object> early(luabind::Value<engine::Object*>::Get(L, -1));
+  lua_getglobal(L, "late");
+  engine::Ref<engine::Object> late(luabind::Value<engine::Object*>::Get(L, -1));
+  lua_pop(L, 2);
+  engine::Resources::UnloadAsset(early.get());
+  EXPECT_EQ(early, nullptr);
+  EXPECT_EQ(TextOf("early"), "<none>") << "an asset unloaded explicitly reads as destroyed";
+  lua->Close();
+  engine::Resources::UnloadUnusedAssets();
+  Frames(3);
+  EXPECT_EQ(late, nullptr) << "the closed state holds nothing";
 }
 
 }  // namespace

@@ -96,6 +96,20 @@ TEST_F(ShaderHolderTest, RemembersAnswersAndMissesUntilClean) {
   EXPECT_EQ(ShaderBundleReferences(), 2) << "the bundle is loaded again through the asset manager";
 }
 
+TEST_F(ShaderHolderTest, LoadsTheBundleAgainOnceTheAssetManagerHasClosedIt) {
+  LoadManifest();
+  ASSERT_NE(holder().Find("Custom/Water"), nullptr);
+  ASSERT_TRUE(Finish(AssetManager::Dispose()));
+  EXPECT_EQ(holder().Find("Nobody/Else"), nullptr) << "without a manifest: the engine's lookup";
+  LoadManifest();
+  auto gone = engine::Shader::AddBuiltIn("Custom/Gone");
+  EXPECT_EQ(holder().Find("Custom/Gone"), gone);
+  auto bundle = engine::AssetBundle::FindLoaded("shaders");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(ShaderBundleReferences(), 1) << "loaded again through the asset manager";
+  EXPECT_TRUE(console->messages(engine::LogType::Error).empty());
+}
+
 TEST_F(ShaderHolderTest, ScriptsFindShadersThroughTheSharedInstance) {
   LoadManifest();
   luabind::ClassRegistry registry;

@@ -135,6 +135,43 @@ TEST_F(ZipToolTest, ZipDirectoryNamesEntriesWithBackslashesAndReportsItsArchive)
   EXPECT_EQ(Shell("unzip -p " + Quote(archive) + " x.txt"), "top file");
 }
 
+TEST_F(ZipToolTest, WritersWithNothingToArchiveReplaceTheArchiveWithAnEmptyOne) {
+  // The end-of-central-directory record alone: an archive of no entries.
+  const std::string empty = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+  dir_.Write("nothing/sub/deep.txt", "only below the top");
+  dir_.Write("skipped/x.txt", "filtered out");
+  fs::create_directories(dir_ / "bare");
+  const fs::path zipped = dir_ / "bare.zip";
+  const fs::path created = dir_ / "created.zip";
+  const fs::path flat = dir_ / "flat.zip";
+  for (const fs::path& archive : {zipped, created, flat}) zip_testing::MakeZip(archive, {{"old.txt", "old"}});
+
+  ZipTool::ZipInfo info = ZipTool::ZipDirectory((dir_ / "bare").string(), dir_.path().string(), "", false);
+  EXPECT_EQ(info.Size(), 22);
+  EXPECT_EQ(info.NopatchSize(), 0);
+  EXPECT_EQ(info.Md5(), base::Md5Hex(empty));
+  ZipTool::CreateZip(created.string(), (dir_ / "skipped").string(), true, "-x");
+  EXPECT_TRUE(ZipTool::CompressFile((dir_ / "nothing").string(), flat.string(), 5));
+  for (const fs::path& archive : {zipped, created, flat}) {
+    EXPECT_EQ(testing_support::TempDir::Read(archive), empty) << archive;
+  }
+  EXPECT_TRUE(console->messages(engine::LogType::Error).empty());
+
+  ZipTool::ExtractZip(created.string(), (dir_ / "extracted").string(), "");
+  EXPECT_TRUE(ZipTool::UnZipFileSync(created.string(), (dir_ / "synced").string()));
+  std::vector<float> reports;
+  std::optional<std::string> outcome;
+  ZipTool::UnZipFile(
+      created.string(), (dir_ / "stepped").string(), [&](float p) { reports.push_back(p); },
+      [&](const std::string& e) { outcome = e; }, 0);
+  for (int frame = 0; frame < 5 && !outcome; ++frame) Step();
+  EXPECT_EQ(reports, (std::vector<float>{0.0f, 1.0f}));
+  EXPECT_EQ(outcome, "");
+  for (const char* folder : {"extracted", "synced", "stepped"}) {
+    EXPECT_TRUE(!fs::exists(dir_ / folder) || fs::is_empty(dir_ / folder)) << folder;
+  }
+}
+
 TEST_F(ZipToolTest, EncryptedArchiveNeedsThePasswordSetting) {
   fs::path tree = MakeTree();
   ZipTool::ZipDirectory(tree.string(), dir_.path().string(), "sealed", true);

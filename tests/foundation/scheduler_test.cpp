@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/scene/scene_manager.h"
 #include "foundation_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -109,17 +111,44 @@ TEST_F(SchedulerTest, RunsCoroutinesOnItsOwnObjectUntilItIsDestroyed) {
   Step();
   EXPECT_EQ(frames, 3);
 
-  std::string calls;
   engine::Object::DestroyImmediate(scheduler->gameObject());
   EXPECT_EQ(Scheduler::instance(), nullptr);
   EXPECT_THROW(Scheduler::RunCoroutine(CountFrames(frames)), std::logic_error);
   Scheduler::StopRunCoroutine(routine);
-  Scheduler::Delay([&] { calls += "D"; });
+}
+
+TEST_F(SchedulerTest, ADestroyedSchedulerIsNotMadeAgainBySceneLoads) {
+  // The scheduler comes from the hook the host runs once, after the first scene has loaded.
+  testing_support::TempDir content;
+  const char* const empty = R"({"format": "halcyra-scene", "version": 1, "objects": []})";
+  content.Write("Scenes/Boot.scene", empty);
+  content.Write("Scenes/Next.scene", empty);
+  engine::SceneManager& scenes = engine::SceneManager::Instance();
+  scenes.Reset();
+  scenes.SetContentFolder(content.path());
+  scenes.AddFirstSceneLoadedHook(&Scheduler::CreateSchedulerObject);
+  Scheduler* scheduler = Scheduler::instance();
+  ASSERT_TRUE(scenes.LoadFirstScene());
   Step();
-  EXPECT_EQ(calls, "") << "no frame step without the scheduler object";
+  EXPECT_EQ(Scheduler::instance(), scheduler) << "the live scheduler is kept";
+
+  engine::Object::DestroyImmediate(scheduler->gameObject());
+  std::string calls;
+  Scheduler::Delay([&] { calls += "D"; });
+  ASSERT_TRUE(scenes.LoadScene("Next"));
+  Step();
+  Step();
+  EXPECT_EQ(Scheduler::instance(), nullptr);
+  int frames = 0;
+  EXPECT_THROW(Scheduler::RunCoroutine(CountFrames(frames)), std::logic_error);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(calls, "") << "no frame step runs without the scheduler object";
+
+  scenes.Reset();
+  engine::Engine::Instance().Reset();
   Scheduler::CreateSchedulerObject();
   Step();
-  EXPECT_EQ(calls, "D");
+  EXPECT_EQ(calls, "D") << "the task waited in its list";
 }
 
 TEST_F(SchedulerTest, SurvivesTheUnloadOfTheSceneItWasMadeIn) {

@@ -87,6 +87,23 @@ TEST(StreamingAssetsPackage, MappedNamesNeverLeaveThePackage) {
   EXPECT_THROW(reader.ReadAllBytes("b"), std::runtime_error);
 }
 
+TEST(StreamingAssetsPackage, PhysicalPathsOfUnsafeNamesAreEmpty) {
+  TempDir outside;
+  outside.Write("secret.txt", "secret");
+  outside.Write("mapped/StreamAssetsFile.txt", R"({"usePathMap": true, "_pathMapKeys": ["a", "b", "c"],
+                                                  "_pathMapValues": ["../secret.txt", "/etc/passwd", "in/c"]})");
+  outside.Write("plain/StreamAssetsFile.txt",
+                R"({"_pathMapKeys": ["../secret.txt", "in/d"], "_pathMapValues": ["", ""]})");
+  StreamingAssetsPackage mapped = StreamingAssetsPackage::Open((outside / "mapped").string());
+  EXPECT_EQ(mapped.GetPhysicPath("a"), "");
+  EXPECT_EQ(mapped.GetPhysicPath("b"), "");
+  EXPECT_EQ(mapped.GetPhysicPath("c"), (outside / "mapped").string() + "/in/c");
+  StreamingAssetsPackage plain = StreamingAssetsPackage::Open((outside / "plain").string());
+  EXPECT_EQ(plain.GetPhysicPath("../secret.txt"), "");
+  EXPECT_EQ(plain.GetPhysicPath("..\\secret.txt"), "");
+  EXPECT_EQ(plain.GetPhysicPath("in\\d"), (outside / "plain").string() + "/in/d");
+}
+
 TEST(StreamingAssetsPackage, IndexTextRules) {
   struct Case {
     std::string text;
@@ -100,6 +117,7 @@ TEST(StreamingAssetsPackage, IndexTextRules) {
       {"{not json", std::string::npos},
       {" ", std::string::npos},
       {R"({"byteOffset": -1})", std::string::npos},
+      {R"({"byteOffset": 1e999})", std::string::npos},
       {R"({"usePathMap": 1})", std::string::npos},
       {R"({"_pathMapKeys": "a"})", std::string::npos},
   };

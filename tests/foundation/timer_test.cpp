@@ -123,21 +123,25 @@ TEST_F(TimerTest, RepeatTimeWaitsItsDelayFirstAndFollowsItsSpeed) {
   timer->Dispose();
 }
 
-TEST_F(TimerTest, AFailingRepeatedTaskIsLoggedAndStartsItsNextInterval) {
+TEST_F(TimerTest, AFailingRepeatedTaskIsLoggedAndRunsAgainAtTheNextFrameEvent) {
   int attempts = 0, other = 0;
   auto failing = RepeatedTimer::Repeat(1, [&] {
-    ++attempts;
-    throw std::runtime_error("sweep broke");
+    if (++attempts < 3) throw std::runtime_error("sweep broke");
   });
   auto healthy = RepeatedTimer::Repeat(1, [&] { ++other; });
   Step(1);
   EXPECT_EQ(attempts, 1);
   EXPECT_EQ(other, 1) << "the other handlers still run";
   EXPECT_TRUE(console->Contains("sweep broke"));
+  Step(0.1);
+  EXPECT_EQ(attempts, 2) << "retried at the next frame event";
+  Step(0.1);
+  EXPECT_EQ(attempts, 3) << "retried again, and this time it succeeds";
   Step(0.5);
-  EXPECT_EQ(attempts, 1) << "not retried at the next frame";
+  EXPECT_EQ(attempts, 3) << "a run that succeeded starts the next interval";
   Step(0.5);
-  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(attempts, 4);
+  EXPECT_EQ(other, 2);
   failing->Dispose();
   healthy->Dispose();
   EXPECT_THROW(RepeatedTimer::Repeat(1, nullptr), std::invalid_argument);

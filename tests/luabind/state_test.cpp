@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "luabind/file_source.h"
 #include "lua_fixture.h"
@@ -80,6 +81,26 @@ TEST_F(StateTest, GlobalFunctionsAreFoundByDottedNameAndMissesAreLogged) {
   capture->Clear();
   EXPECT_FALSE(state->GetFunction("Quiet", false));
   EXPECT_FALSE(capture->Contains("Quiet"));
+}
+
+TEST_F(StateTest, ClosingFromInsideACallWaitsForTheOutermostCallToReturn) {
+  luabind::LuaState closing;
+  std::vector<std::string> seen;
+  registry.StaticClass("Host")
+      .Function("Close", [&] { closing.Close(); })
+      .Function("Call", [&](luabind::LuaFunction f) { f.Call(); })
+      .Function("Note",
+                [&](std::string what) { seen.push_back(what + (closing.isOpen() ? " open" : " closed")); });
+  closing.Publish(registry);
+  bool ranAtOnce = false;
+  closing.WhenIdle([&] { ranAtOnce = true; });
+  EXPECT_TRUE(ranAtOnce) << "outside a call an action runs at once";
+
+  closing.DoString(
+      "Host.Call(function() Host.Close() Host.Note('nested') end) Host.Close() Host.Note('outer')");
+  EXPECT_EQ(seen, (std::vector<std::string>{"nested open", "outer open"}));
+  EXPECT_FALSE(closing.isOpen());
+  EXPECT_FALSE(closing.inCall());
 }
 
 }  // namespace

@@ -389,6 +389,22 @@ TEST_F(GameObjectToLuaTest, KindLookupsFindDerivedClassesAndRepeatedEntriesAlike
   EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(GameObjectToLuaTest, LookupsByNameAnswerTheExactClassOnly) {
+  Run("h = G.NewWithNameParent('Holder', 0)");
+  engine::GameObject* holder = pool().GetGameObject(Handle("h"));
+  auto* label = holder->AddComponent<widgets::UILabel>();
+  auto* widget = holder->AddComponent<widgets::UIWidget>();
+  Run(R"lua(
+    widget = G.TryGetComponentByName(h, 'UIWidget')
+    reported = G.GetComponentByName(h, 'UIWidget')
+    label = G.GetComponentByName(h, 'UILabel')
+  )lua");
+  EXPECT_EQ(pool().GetComponent(Handle("widget")), widget) << "not the label, a kind derived from it";
+  EXPECT_EQ(pool().GetComponent(Handle("reported")), widget);
+  EXPECT_EQ(pool().GetComponent(Handle("label")), label);
+  EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(GameObjectToLuaTest, BoxSizeAndPanelDepthComeFromTheObjectAndItsRelatives) {
   Run(R"lua(
     outer = G.NewWithNameParent('Outer', 0)

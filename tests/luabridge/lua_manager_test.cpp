@@ -65,8 +65,15 @@ bool Finish(const std::shared_ptr<Wait>& wait) {
 class LuaManagerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    luabind::ClassRegistry::Instance().StaticClass("Test").Function(
-        "Frame", [] { return engine::Time::frameCount(); });
+    luabind::ClassRegistry::Instance()
+        .StaticClass("Test")
+        .Function("Frame", [] { return engine::Time::frameCount(); })
+        .Function("Note", [](std::string note) { Notes().push_back(std::move(note)); });
+  }
+  // What scripts noted through Test.Note, for what they do once their state may be gone.
+  static std::vector<std::string>& Notes() {
+    static std::vector<std::string> notes;
+    return notes;
   }
   void SetUp() override {
     engine::Engine::Instance().Reset();
@@ -267,6 +274,48 @@ TEST_F(LuaManagerTest, CloseIsRepeatableAndStopsEverything) {
   engine::Object::DestroyImmediate(manager->gameObject());
   EXPECT_FALSE(BrumelFramework::LuaObjectPool::exists());
   EXPECT_EQ(LuaManager::Singleton(), nullptr);
+}
+
+TEST_F(LuaManagerTest, CloseFromAScriptHappensOnceTheOutermostCallHasReturned) {
+  const struct {
+    const char* where;
+    const char* chunk;
+    int framesToClose;  // 0: closed when the chunk returns
+  } cases[] = {
+      {"a script, twice",
+       "local m = Vesk.LuaManager.Singleton() m:Close() m:Close() Test.Note(m:GetObjectPoolSize() .. ' "
+       "handles')",
+       0},
+      {"a coroutine's first run",
+       "StartCoroutine(function() Vesk.LuaManager.Singleton():Close() Test.Note('still running') end)", 0},
+      {"a resumed coroutine",
+       "StartCoroutine(function() Yield() Vesk.LuaManager.Singleton():Close() Test.Note('still running') "
+       "end)",
+       1},
+      {"an UpdateBeat handler",
+       "UpdateBeat:Add(function() Vesk.LuaManager.Singleton():Close() Test.Note('still running') end)", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    Notes().clear();
+    manager->InitStart();
+    Run(c.chunk);
+    for (int frame = 0; frame < c.framesToClose; ++frame) {
+      EXPECT_NE(manager->lua(), nullptr) << "open until the call that closes it";
+      Steps(1);
+    }
+    EXPECT_EQ(manager->lua(), nullptr);
+    EXPECT_EQ(manager->loader(), nullptr);
+    EXPECT_EQ(manager->loop(), nullptr);
+    EXPECT_EQ(Notes().size(), 1u) << "the script went on after Close";
+    EXPECT_THROW(manager->DoFile("main"), luabind::LuaError);
+    manager->CallFunction("Anything");
+    Steps(3);
+    EXPECT_TRUE(Messages(engine::LogType::Error).empty());
+    EXPECT_TRUE(Messages(engine::LogType::Exception).empty());
+    engine::Object::DestroyImmediate(manager->gameObject());
+    manager = NewManager();
+  }
 }
 
 TEST_F(LuaManagerTest, ASecondManagerLeavesTheLiveSourceAndPool) {

@@ -1,7 +1,9 @@
 #include "net/msg_handler.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,34 @@ TEST_F(MsgHandlerTest, TextFields) {
   EXPECT_EQ(handler.WriteStr("\xc3\xa9"), 2) << "UTF-8 byte length";
   EXPECT_EQ(Written(), (Bytes{0x61, 0x62, 0, 0, 0x61, 0x62, 0x63, 0x64, 2, 0, 0,    0,
                               0x61, 0x62, 0, 0, 0,    0,    2,    0,    0, 0, 0xc3, 0xa9}));
+}
+
+TEST_F(MsgHandlerTest, AWidthThatDoesNotFitTheBufferWritesNothing) {
+  handler.SetSendMsgType(5);
+  handler.WriteUChar(0xaa);
+  for (int width :
+       {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1, MsgHandler::MAX_MSG_LENGTH}) {
+    console->Clear();
+    EXPECT_FALSE(handler.WriteStrN("a", width)) << width;
+    EXPECT_TRUE(
+        console->Contains("LL_ERROR: MsgHandler::WriteStrN length error:msg_type[5] error_field[2] 0"))
+        << width;
+    EXPECT_EQ(Written(), (Bytes{0xaa})) << width;
+  }
+  EXPECT_TRUE(handler.WriteStrN("a", MsgHandler::MAX_MSG_LENGTH - 1)) << "the widest field that fits";
+}
+
+TEST_F(MsgHandlerTest, WriteCharTakesSignedAndUnsignedBytes) {
+  for (int value : {-128, -2, 0, 127, 128, 254, 255}) handler.WriteChar(value);
+  EXPECT_EQ(Written(), (Bytes{0x80, 0xfe, 0, 0x7f, 0x80, 0xfe, 0xff}));
+  EXPECT_THROW(handler.WriteChar(256), std::out_of_range);
+  EXPECT_THROW(handler.WriteChar(-129), std::out_of_range);
+  EXPECT_EQ(handler.bodyLength(), 7) << "a refused value writes nothing";
+
+  Receive(Bytes{0xfe});
+  handler.WriteBegin();
+  handler.WriteChar(handler.ReadChar());
+  EXPECT_EQ(Written(), (Bytes{0xfe})) << "a byte ReadChar gave writes back";
 }
 
 TEST_F(MsgHandlerTest, FieldsPastTheBufferAreRefusedAndTheMessageIsNotSent) {

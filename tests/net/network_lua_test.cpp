@@ -225,6 +225,10 @@ TEST_F(NetworkLuaTest, ScriptWritesEveryFieldTypeAndItsFailures) {
   EXPECT_TRUE(capture->Contains("LL_ERROR: MsgHandler::WriteStrN length error:msg_type[0] error_field[12] 1"));
   Run("ok = pcall(function() msg:WriteUChar(256) end)");
   EXPECT_EQ(Eval("ok"), "false") << "a value outside the field's range is a script error";
+  Run("msg:WriteBegin() msg:WriteChar(255) msg:WriteChar(-128)");
+  Run("ok = pcall(function() msg:WriteChar(256) end)");
+  EXPECT_EQ(Written(), (Bytes{0xff, 0x80})) << "WriteChar takes signed and unsigned bytes";
+  EXPECT_EQ(Eval("ok"), "false");
   Run("msg:SetSendMsgType(9)");
   EXPECT_EQ(Eval("msg:GetSendMsgType()"), "9");
 }

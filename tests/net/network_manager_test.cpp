@@ -253,6 +253,19 @@ TEST_F(NetworkManagerTest, EmptyAndSpecialThrottleValues) {
   EXPECT_TRUE(received.empty()) << "a value of 0 delivers none";
 }
 
+TEST_F(NetworkManagerTest, KeysMissingFromTheTableAreSkippedWithOneWarningEach) {
+  MakeManager({{10, 2}});
+  manager->keys = {5, 7, 10};
+  console->Clear();
+  EXPECT_EQ(manager->RecvLimit(3), 2) << "5 and 7 are not in the table: the walk goes on to 10";
+  EXPECT_EQ(manager->RecvLimit(4), 2);
+  EXPECT_EQ(manager->RecvLimit(12), std::nullopt);
+  EXPECT_EQ(
+      console->messages(engine::LogType::Warning),
+      (std::vector<std::string>{"NetworkManager: throttle key 5 is not in m_recvCfgList; it is skipped",
+                                "NetworkManager: throttle key 7 is not in m_recvCfgList; it is skipped"}));
+}
+
 TEST_F(NetworkManagerTest, DisconnectInsideTheReceiveHandlerDropsTheRestThisFrame) {
   GameTestServer peer;
   uint32_t id = Connect(peer);

@@ -78,13 +78,16 @@ TEST_F(AnimatorEventsTest, ChangesDuringADispatchApplyToTheNextOne) {
   EXPECT_EQ(calls, (std::vector<std::string>{"changer", "second:p@0.500000"}));
 }
 
-TEST_F(AnimatorEventsTest, AFailingListenerEndsThatDispatch) {
+TEST_F(AnimatorEventsTest, AFailingListenerEndsThatDispatchAndIsLogged) {
+  AnimatorExtensions::ListenEvent(animator, "cast", Recorder("before"));
   AnimatorExtensions::ListenEvent(animator, "cast", AnimatorEventHandler([](const std::string&, const auto&) {
                                     throw std::runtime_error("broken listener");
                                   }));
   AnimatorExtensions::ListenEvent(animator, "cast", Recorder("after"));
-  EXPECT_THROW(Dispatch("cast", "p"), std::runtime_error);
-  EXPECT_TRUE(calls.empty());
+  Dispatch("cast", "p");
+  EXPECT_EQ(calls, (std::vector<std::string>{"before:p@0.500000"}));
+  EXPECT_EQ(capture->messages(engine::LogType::Exception),
+            (std::vector<std::string>{"std::runtime_error: broken listener"}));
 }
 
 TEST_F(AnimatorEventsTest, AWaitCompletesOnceAtTheNextEventOfItsName) {
@@ -97,11 +100,16 @@ TEST_F(AnimatorEventsTest, AWaitCompletesOnceAtTheNextEventOfItsName) {
                                              "listener:again@0.500000"}));
   EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"land", 1}}));
 
-  AnimatorExtensions::WaitEvent(animator, "fall", AnimatorEventHandler([](const std::string&, const auto&) {
-                                  throw std::runtime_error("broken completion");
+  int failures = 0;
+  AnimatorExtensions::WaitEvent(animator, "fall", AnimatorEventHandler([&](const std::string&, const auto&) {
+                                  if (++failures == 1) throw std::runtime_error("broken completion");
                                 }));
-  EXPECT_THROW(Dispatch("fall", ""), std::runtime_error);
-  EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"land", 1}})) << "a failed completion is gone too";
+  Dispatch("fall", "");
+  EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"fall", 1}, {"land", 1}}))
+      << "a failed completion waits on";
+  Dispatch("fall", "");
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(dispatcher()->ListenedEvents(), (Events{{"land", 1}}));
 }
 
 TEST_F(AnimatorEventsTest, AWaitWithoutCompletionAndANullAnimatorAreRefused) {

@@ -29,7 +29,8 @@ bool TypeMayMatch(std::string_view tag, const TypeInfo& wanted) {
 
 AssetBundle::~AssetBundle() = default;
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, uint64_t offset) {
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, uint64_t offset,
+                                               bool* nameTaken) {
   std::string error;
   std::unique_ptr<BundleArchive> archive = BundleArchive::OpenFile(path, offset, &error);
   if (!archive) {
@@ -38,6 +39,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path
   }
   const std::string& name = archive->description().name;
   if (FindLoaded(name)) {
+    if (nameTaken) *nameTaken = true;
     Debug::LogError("The AssetBundle '" + path.string() + "' can't be loaded because another AssetBundle with the "
                     "same name '" + name + "' is already loaded.");
     return nullptr;
@@ -59,7 +61,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path,
                                                                          uint64_t offset) {
   auto request = std::make_shared<AssetBundleCreateRequest>();
-  AssetJobs::Instance().Post([request, path, offset] { request->Finish(Open(path, offset)); });
+  AssetJobs::Instance().Post([request, path, offset] {
+    bool nameTaken = false;
+    std::shared_ptr<AssetBundle> bundle = Open(path, offset, &nameTaken);
+    request->Finish(std::move(bundle), nameTaken);
+  });
   return request;
 }
 
@@ -219,8 +225,9 @@ std::shared_ptr<AssetBundle> AssetBundle::Close(bool unloadAllLoadedObjects) {
   return hold;
 }
 
-void AssetBundleCreateRequest::Finish(std::shared_ptr<AssetBundle> bundle) {
+void AssetBundleCreateRequest::Finish(std::shared_ptr<AssetBundle> bundle, bool nameTaken) {
   bundle_ = std::move(bundle);
+  nameTaken_ = nameTaken;
   Complete();
 }
 

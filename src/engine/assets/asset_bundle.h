@@ -82,7 +82,9 @@ class AssetBundle : public Object {
   void DestroyNow() override;
 
  private:
-  static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& path, uint64_t offset);
+  // nameTaken, when given, is set when the refusal is for a bundle of that name already open.
+  static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& path, uint64_t offset,
+                                           bool* nameTaken = nullptr);
   std::shared_ptr<AssetBundle> Close(bool unloadAllLoadedObjects);
 
   std::unique_ptr<BundleArchive> archive_;
@@ -96,11 +98,15 @@ class AssetBundle : public Object {
 class AssetBundleCreateRequest : public AsyncOperation {
  public:
   const std::shared_ptr<AssetBundle>& assetBundle() const { return bundle_; }
+  // True when the open was refused because a bundle of the same name was already open: the file
+  // itself may be a sound bundle.
+  bool nameAlreadyLoaded() const { return nameTaken_; }
 
  private:
   friend class AssetBundle;
-  void Finish(std::shared_ptr<AssetBundle> bundle);
+  void Finish(std::shared_ptr<AssetBundle> bundle, bool nameTaken);
   std::shared_ptr<AssetBundle> bundle_;
+  bool nameTaken_ = false;
 };
 
 // The load of an asset on a later frame; asset() is none until done and when nothing loaded.

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator_controller_reader.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/audio_clip.h"
@@ -17,6 +18,7 @@
 #include "engine/assets/texture2d.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/content_json.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/template_store.h"
 
@@ -32,9 +34,9 @@ class BadPayload : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-Json ParseObject(std::string_view bytes) {
-  Json document = Json::parse(bytes, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) throw BadPayload("the payload is not a JSON object");
+Json ParseObject(std::string_view bytes, const std::string& source) {
+  Json document = ParseContentJson(bytes, source);
+  if (!document.is_object()) throw BadPayload("the payload is not a JSON object");
   return document;
 }
 
@@ -83,8 +85,8 @@ std::shared_ptr<Object> DecodeManifest(const BundlePayload& payload, const std::
   return manifest;
 }
 
-std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::string& /*source*/) {
-  Json document = ParseObject(payload.bytes);
+std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
   auto name = document.find("name");
   if (name == document.end() || !name->is_string()) throw BadPayload("a shader needs its \"name\"");
   return std::make_shared<Shader>(name->get<std::string>());
@@ -99,8 +101,8 @@ std::shared_ptr<Shader> MaterialShader(const Json& document) {
   return found;
 }
 
-std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::string& /*source*/) {
-  Json document = ParseObject(payload.bytes);
+std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
   auto material = std::make_shared<Material>(MaterialShader(document));
   for (const auto& [name, value] : ObjectOrEmpty(document, "floats").items()) {
     if (!value.is_number()) throw BadPayload("float " + name + " must be a number");
@@ -124,8 +126,8 @@ std::shared_ptr<Object> DecodeMaterial(const BundlePayload& payload, const std::
   return material;
 }
 
-std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::string& /*source*/) {
-  Json document = ParseObject(payload.bytes);
+std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
   if (!document.contains("texture")) throw BadPayload("a sprite needs its \"texture\"");
   std::shared_ptr<Texture2D> texture = Reference<Texture2D>(document["texture"]);
   if (!texture) throw BadPayload("the sprite's texture is not available");
@@ -154,7 +156,7 @@ class AssetReferences : public ReferenceSource {
 };
 
 std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, const std::string& source) {
-  Json document = ParseObject(payload.bytes);
+  Json document = ParseObject(payload.bytes, source);
   const std::string type = document.value("type", "");
   std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
   if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
@@ -163,16 +165,27 @@ std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, con
   return object;
 }
 
+std::shared_ptr<Object> DecodeAnimatorController(const BundlePayload& payload, const std::string& source) {
+  AssetReferences references;
+  return ReadAnimatorController(ParseObject(payload.bytes, source), source, references);
+}
+
+std::shared_ptr<Object> DecodeAnimatorOverrideController(const BundlePayload& payload,
+                                                         const std::string& source) {
+  AssetReferences references;
+  return ReadAnimatorOverrideController(ParseObject(payload.bytes, source), source, references);
+}
+
 std::shared_ptr<Object> DecodeTemplate(const BundlePayload& payload, const std::string& source) {
-  Json document = ParseObject(payload.bytes);
+  Json document = ParseObject(payload.bytes, source);
   GameObject* root = TemplateStore::Instance().Load(document, source, AssetBundle::SceneAssetResolver());
   return root ? root->shared_from_this() : nullptr;
 }
 
 struct Decoder {
-  std::string_view tag;
-  const TypeInfo& type;
-  std::shared_ptr<Object> (*decode)(const BundlePayload& payload, const std::string& source);
+  std::string tag;
+  const TypeInfo* type;
+  AssetDecodeFunction decode;
 };
 
 std::shared_ptr<Object> DecodeText(const BundlePayload& payload, const std::string& /*source*/) {
@@ -180,17 +193,21 @@ std::shared_ptr<Object> DecodeText(const BundlePayload& payload, const std::stri
   return std::make_shared<TextAsset>(payload.owner, payload.bytes);
 }
 
-const std::vector<Decoder>& Decoders() {
-  static const std::vector<Decoder> decoders = {
-      {"TextAsset", TextAsset::StaticType(), DecodeText},
-      {"Texture2D", Texture2D::StaticType(), DecodeTexture},
-      {"AudioClip", AudioClip::StaticType(), DecodeAudioClip},
-      {"AssetBundleManifest", AssetBundleManifest::StaticType(), DecodeManifest},
-      {"Shader", Shader::StaticType(), DecodeShader},
-      {"Material", Material::StaticType(), DecodeMaterial},
-      {"Sprite", Sprite::StaticType(), DecodeSprite},
-      {"ScriptableObject", ScriptableObject::StaticType(), DecodeScriptableObject},
-      {"GameObject", GameObject::StaticType(), DecodeTemplate},
+// The engine's own types, then those registered by the layers above.
+std::vector<Decoder>& Decoders() {
+  static std::vector<Decoder> decoders = {
+      {"TextAsset", &TextAsset::StaticType(), DecodeText},
+      {"Texture2D", &Texture2D::StaticType(), DecodeTexture},
+      {"AudioClip", &AudioClip::StaticType(), DecodeAudioClip},
+      {"AssetBundleManifest", &AssetBundleManifest::StaticType(), DecodeManifest},
+      {"Shader", &Shader::StaticType(), DecodeShader},
+      {"Material", &Material::StaticType(), DecodeMaterial},
+      {"Sprite", &Sprite::StaticType(), DecodeSprite},
+      {"ScriptableObject", &ScriptableObject::StaticType(), DecodeScriptableObject},
+      {"AnimatorController", &AnimatorController::StaticType(), DecodeAnimatorController},
+      {"AnimatorOverrideController", &AnimatorOverrideController::StaticType(),
+       DecodeAnimatorOverrideController},
+      {"GameObject", &GameObject::StaticType(), DecodeTemplate},
   };
   return decoders;
 }
@@ -199,20 +216,24 @@ const std::vector<Decoder>& Decoders() {
 // one (a ScriptableObject subclass).
 const Decoder* DecoderOf(std::string_view tag) {
   for (const Decoder& decoder : Decoders()) {
-    if (decoder.tag == tag || decoder.type.name() == tag) return &decoder;
+    if (decoder.tag == tag || decoder.type->name() == tag) return &decoder;
   }
   const TypeInfo* registered = TypeRegistry::Instance().Find(tag);
   for (const Decoder& decoder : Decoders()) {
-    if (registered && registered->IsA(decoder.type)) return &decoder;
+    if (registered && registered->IsA(*decoder.type)) return &decoder;
   }
   return nullptr;
 }
 
 }  // namespace
 
+void RegisterAssetDecoder(std::string tag, const TypeInfo& type, AssetDecodeFunction decode) {
+  Decoders().push_back({std::move(tag), &type, decode});
+}
+
 const TypeInfo* AssetTypeOfTag(std::string_view tag) {
   for (const Decoder& decoder : Decoders()) {
-    if (decoder.tag == tag) return &decoder.type;
+    if (decoder.tag == tag) return decoder.type;
   }
   return DecoderOf(tag) ? TypeRegistry::Instance().Find(tag) : nullptr;
 }

@@ -27,11 +27,19 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 //                         "border": [l,b,r,t]}       (all but "texture" optional)
 //   ScriptableObject     {"type": "Halcyra.SomeData", "fields": {...saved fields...}}, the fields in
 //                        the form of the content format
+//   AnimatorController, AnimatorOverrideController
+//                        the controller documents of the content format
 //   GameObject           a template document of the content format
 // where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
 // `source` names the payload in messages. None with the reason in `error` when the payload does not
 // make such an asset.
 std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
                                     std::string* error);
+
+// Adds the asset type of a layer above the engine (the widget package's atlases and fonts): payloads of
+// that tag decode through `decode`, which throws std::exception with the reason for a bad payload.
+using AssetDecodeFunction = std::shared_ptr<Object> (*)(const BundlePayload& payload,
+                                                        const std::string& source);
+void RegisterAssetDecoder(std::string tag, const TypeInfo& type, AssetDecodeFunction decode);
 
 }  // namespace engine

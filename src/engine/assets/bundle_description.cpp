@@ -45,7 +45,8 @@ std::optional<BundleDescription> BundleDescription::Parse(std::string_view text,
     *error = "bundle.json is not a JSON object";
     return std::nullopt;
   }
-  if (root.value("format", "") != kFormatTag || root.value("version", 0) != kVersion) {
+  if (root.value("format", nlohmann::json()) != std::string(kFormatTag) ||
+      root.value("version", nlohmann::json()) != kVersion) {
     *error = "bundle.json has an unknown format tag or version";
     return std::nullopt;
   }

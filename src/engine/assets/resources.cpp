@@ -28,10 +28,18 @@ std::vector<Resources::Kept>& Resources::kept() {
 void Resources::Keep(std::shared_ptr<Object> asset) {
   if (!asset) return;
   const long engineHolds = dynamic_cast<GameObject*>(asset.get()) ? 1 : 0;
+  keptIndex().insert(asset.get());
   kept().push_back({std::move(asset), engineHolds});
 }
 
 std::size_t Resources::loadedCount() { return kept().size(); }
+
+bool Resources::IsKept(const Object* asset) { return keptIndex().count(asset) != 0; }
+
+std::unordered_set<const Object*>& Resources::keptIndex() {
+  static std::unordered_set<const Object*> index;
+  return index;
+}
 
 void Resources::Unload(Object* asset) {
   auto& assets = kept();
@@ -40,6 +48,7 @@ void Resources::Unload(Object* asset) {
   // Keep the object alive until its destruction has run.
   std::shared_ptr<Object> owned = std::move(found->asset);
   assets.erase(found);
+  keptIndex().erase(asset);
   if (auto* root = dynamic_cast<GameObject*>(owned.get())) {
     TemplateStore::Instance().Unload(root);
   } else {

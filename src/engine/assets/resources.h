@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/async_operation.h"
@@ -25,6 +26,8 @@ class Resources {
   static void Unload(Object* asset);
   // How many loaded assets the engine keeps.
   static std::size_t loadedCount();
+  // Whether the engine keeps the object as a loaded asset (a template's root included).
+  static bool IsKept(const Object* asset);
 
  private:
   struct Kept {
@@ -34,6 +37,8 @@ class Resources {
   };
 
   static std::vector<Kept>& kept();
+  // The kept assets by address, for IsKept, which runs for every object handed to scripts.
+  static std::unordered_set<const Object*>& keptIndex();
   static void SweepUnused();
 };
 

@@ -2,23 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/assets/image_decoder.h"
 #include "engine/core/console.h"
 
-// stb's decoders and encoders are compiled here, once for the whole program.
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-// Bounds an image's stated size before stb allocates for it.
-#define STBI_MAX_DIMENSIONS 16384
-#define STB_IMAGE_IMPLEMENTATION
+// stb's encoders are compiled here, once for the whole program.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -39,9 +34,6 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
 }
 
 namespace {
-
-bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
-bool IsJpg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
 
 int Wrap(int value, int size, TextureWrapMode mode) {
   switch (mode) {
@@ -74,7 +66,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : Texture(width, height), format_(format), mipChain_(mipChain) {
-  if (width <= 0 || height <= 0 || width > STBI_MAX_DIMENSIONS || height > STBI_MAX_DIMENSIONS) {
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
     throw std::invalid_argument("texture size out of range: " + std::to_string(width) + "x" + std::to_string(height));
   }
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Conform(Color32(0, 0, 0, 0), format));
@@ -146,27 +138,23 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 }
 
 bool Texture2D::LoadImage(std::string_view bytes) {
-  if ((!IsPng(bytes) && !IsJpg(bytes)) || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                           static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-  if (!decoded) return false;
+  std::optional<DecodedImage> image = DecodeImage(bytes);
+  if (!image) return false;
+  const int width = image->width;
+  const int height = image->height;
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  // stb gives rows top down; the texture keeps them bottom up.
+  // Image files give rows top down; the texture keeps them bottom up.
   for (int y = 0; y < height; ++y) {
-    const stbi_uc* source = decoded + static_cast<size_t>(height - 1 - y) * row;
+    const uint8_t* source = image->rgba.data() + static_cast<size_t>(height - 1 - y) * row;
     for (int x = 0; x < width; ++x) {
-      const stbi_uc* p = source + static_cast<size_t>(x) * 4;
+      const uint8_t* p = source + static_cast<size_t>(x) * 4;
       pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
           Color32(p[0], p[1], p[2], p[3]);
     }
   }
-  stbi_image_free(decoded);
   set_size(width, height);
-  format_ = channels == 4 || channels == 2 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+  format_ = image->alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
   pixels_ = std::move(pixels);
   readable_ = true;
   return true;
@@ -186,12 +174,12 @@ std::string Texture2D::EncodeToPNG() const {
 }
 
 std::string Texture2D::EncodeToJPG(int quality) const {
-  std::vector<stbi_uc> rgb(pixels_.size() * 3);
+  std::vector<uint8_t> rgb(pixels_.size() * 3);
   for (int y = 0; y < height(); ++y) {
     for (int x = 0; x < width(); ++x) {
       const Color32& p = pixels_[static_cast<size_t>(height() - 1 - y) * static_cast<size_t>(width()) +
                                  static_cast<size_t>(x)];
-      stbi_uc* q = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 3];
+      uint8_t* q = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 3];
       q[0] = p.r;
       q[1] = p.g;
       q[2] = p.b;

@@ -61,6 +61,7 @@ void Engine::Step(double deltaSeconds) {
   RunHooks(FramePhase::Update);
   coroutines_.ResumeFrameWaits();
   RunHooks(FramePhase::Coroutines);
+  RunHooks(FramePhase::Animators);
   Run(kLateUpdate);
   RunHooks(FramePhase::LateUpdate);
   Run(kOnGUI);

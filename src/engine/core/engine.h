@@ -24,6 +24,7 @@ enum class FramePhase {
   FixedSteps,        // each fixed step: FixedUpdate, then routines waiting for it
   Update,
   Coroutines,        // next-frame, timed, yieldable, async-operation and routine waits
+  Animators,         // hooks only: the animation layer's pass over animators and legacy animations
   LateUpdate,
   Gui,               // OnGUI
   EndOfFrame,        // routines waiting for the end of the frame

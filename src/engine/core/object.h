@@ -1,11 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 class TypeInfo;
+
+// How an object shows in the editor and whether it is saved, as bits numbered as the engine numbers
+// them. Headless nothing reads them; they are kept for the code that sets and tests them.
+struct HideFlags {
+  enum : std::int32_t {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+    DontSave = 52,
+    HideAndDontSave = 61,
+  };
+};
 
 namespace detail {
 // Shared by an object and every Ref to it; cleared when the object is destroyed or freed.
@@ -30,6 +47,9 @@ class Object : public std::enable_shared_from_this<Object> {
   int GetInstanceID() const { return instanceId_; }
   virtual const std::string& name() const { return name_; }
   virtual void set_name(std::string name) { name_ = std::move(name); }
+  // HideFlags bits.
+  std::int32_t hideFlags() const { return hideFlags_; }
+  void set_hideFlags(std::int32_t flags) { hideFlags_ = flags; }
 
   // True once the object has been destroyed; it then reads as none through every Ref.
   bool destroyed() const { return !liveness_->alive; }
@@ -57,6 +77,7 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   int instanceId_;
   std::string name_;
+  std::int32_t hideFlags_ = HideFlags::None;
   std::shared_ptr<detail::Liveness> liveness_;
 };
 

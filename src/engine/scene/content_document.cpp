@@ -16,7 +16,9 @@ class TreeChecker {
   void CheckDocument(const nlohmann::json& document, ContentKind kind) {
     if (!document.is_object()) Fail("", "the document must be a JSON object");
     const char* format = kind == ContentKind::kScene ? kSceneFormat : kTemplateFormat;
-    if (document.value("format", "") != format) Fail("format", std::string("expected \"") + format + "\"");
+    if (!document.contains("format") || document["format"] != format) {
+      Fail("format", std::string("expected \"") + format + "\"");
+    }
     if (!document.contains("version") || document["version"] != kContentVersion) {
       Fail("version", "expected " + std::to_string(kContentVersion));
     }

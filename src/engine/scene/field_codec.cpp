@@ -186,7 +186,31 @@ void RunHook(const std::function<void(void*)>& hook, void* record, const std::st
   }
 }
 
+// Names every referenced object by a key of its own and gives the same object back for that key, so a
+// copy refers to what the original refers to.
+class KeepReferences : public ReferenceNamer, public ReferenceSource {
+ public:
+  nlohmann::json Name(Object* object) override {
+    objects_.push_back(object);
+    return {{"$object", static_cast<int64_t>(objects_.size() - 1)}};
+  }
+  Object* LocalObject(int64_t id) override {
+    return id >= 0 && static_cast<size_t>(id) < objects_.size() ? objects_[static_cast<size_t>(id)] : nullptr;
+  }
+  Object* LocalComponent(int64_t id) override { return LocalObject(id); }
+  Object* Asset(const std::string&, const std::string&, const TypeInfo&) override { return nullptr; }
+
+ private:
+  std::vector<Object*> objects_;
+};
+
 }  // namespace
+
+void CopySavedFields(const TypeInfo& type, Object& source, Object& target) {
+  KeepReferences references;
+  nlohmann::json fields = FieldWriter(references).WriteObject(type, source);
+  FieldReader(references, "copy of " + type.name()).ReadObject(type, target, fields, "");
+}
 
 FieldReader::FieldReader(ReferenceSource& references, std::string source)
     : references_(references), source_(std::move(source)) {}

@@ -67,4 +67,8 @@ class FieldWriter {
   ReferenceNamer& namer_;
 };
 
+// Copies the saved fields of `source` onto `target`, an object of the same class: values by value,
+// references to the same objects. What is not a saved field stays as the target has it.
+void CopySavedFields(const TypeInfo& type, Object& source, Object& target);
+
 }  // namespace engine

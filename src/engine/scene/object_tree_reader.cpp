@@ -37,10 +37,12 @@ std::vector<GameObject*> ObjectTreeReader::ReadScene(const nlohmann::json& docum
 
 std::vector<GameObject*> ObjectTreeReader::ReadCheckedScene(const nlohmann::json& document) {
   std::vector<GameObject*> roots;
-  const nlohmann::json& objects = document["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) {
+  // A scene without "objects" is empty.
+  auto objects = document.find("objects");
+  if (objects == document.end()) return roots;
+  for (size_t i = 0; i < objects->size(); ++i) {
     where_ = "objects[" + std::to_string(i) + "]";
-    roots.push_back(Build(objects[i], nullptr));
+    roots.push_back(Build((*objects)[i], nullptr));
   }
   ReadPendingFields();
   return roots;

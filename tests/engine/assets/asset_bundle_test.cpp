@@ -103,6 +103,8 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   BundleWriter broken("ui/broken");
   broken.AddAsset("far.mat", "Material", R"({"textures": {"_MainTex": {"$bundle": "ui/absent", "$asset": "x"}}})");
   broken.AddAsset("bad.sprite", "Sprite", R"({"texture": 5})");
+  const size_t deep = 100000;  // its dump in an error message would run out of stack
+  broken.AddAsset("deep.mat", "Material", R"({"shader": )" + std::string(deep, '[') + std::string(deep, ']') + "}");
   std::shared_ptr<AssetBundle> other = AssetBundle::LoadFromFile(WriteBundle("broken", broken));
   ASSERT_TRUE(other);
   auto far = other->LoadAsset<engine::Material>("far");
@@ -111,6 +113,8 @@ TEST_F(AssetBundleTest, DocumentAssetsResolveReferencesIntoOpenBundles) {
   EXPECT_TRUE(console_->Contains("ui/absent:x (the bundle is not open)"));
   EXPECT_FALSE(other->LoadAsset<engine::Sprite>("bad"));
   EXPECT_TRUE(console_->Contains("Cannot load asset bad.sprite of bundle ui/broken"));
+  EXPECT_FALSE(other->LoadAsset<engine::Material>("deep"));
+  EXPECT_TRUE(console_->Contains("Cannot load asset deep.mat of bundle ui/broken: ui/broken:deep.mat: line 1"));
 }
 
 TEST_F(AssetBundleTest, NotABundleOrASecondBundleOfTheSameNameGivesNone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_writer.h"
 #include "engine/assets/resources.h"
@@ -70,6 +71,30 @@ TEST_F(ObjectDocumentAssets, ScriptableObjectsReadTheirRegisteredClassAndFields)
   EXPECT_EQ(bundle->LoadAsset<engine::ScriptableObject>("levels"), table) << "found as its base class too";
   EXPECT_FALSE(bundle->LoadAsset("unknown"));
   EXPECT_TRUE(console_->Contains("\"Demo.Nothing\" is no registered ScriptableObject class"));
+}
+
+TEST_F(ObjectDocumentAssets, ControllersAndOverridesOfTheirClipsLoadFromBundles) {
+  engine::BundleWriter writer("roles/hero");
+  writer.AddAsset("hero.controller", "AnimatorController", R"({"format": "halcyra-animator-controller",
+      "version": 1, "clips": [{"name": "idle", "length": 2}], "states": [{"name": "Idle", "clip": "idle"}]})");
+  writer.AddAsset("sword.overridecontroller", "AnimatorOverrideController", R"({
+      "format": "halcyra-animator-override-controller", "version": 1,
+      "controller": {"$bundle": "roles/hero", "$asset": "hero.controller"}, "overrides": {"idle": {"name": "swing"}}})");
+  writer.AddAsset("broken.controller", "AnimatorController", R"({"format": "halcyra-animator-controller",
+      "version": 1, "defaultState": "Nowhere"})");
+  std::shared_ptr<AssetBundle> bundle = Open(writer);
+  ASSERT_TRUE(bundle);
+
+  auto hero = bundle->LoadAsset<engine::AnimatorController>("hero");
+  ASSERT_TRUE(hero);
+  auto sword = bundle->LoadAsset<engine::AnimatorOverrideController>("sword");
+  ASSERT_TRUE(sword);
+  EXPECT_EQ(sword->runtimeAnimatorController(), hero);
+  EXPECT_EQ((*sword)["idle"]->name, "swing");
+  EXPECT_EQ(bundle->LoadAsset<engine::RuntimeAnimatorController>("sword"), sword)
+      << "found as its base class";
+  EXPECT_FALSE(bundle->LoadAsset("broken"));
+  EXPECT_TRUE(console_->Contains("defaultState: no state named \"Nowhere\""));
 }
 
 TEST_F(ObjectDocumentAssets, TemplatesLoadOutsideEveryScene) {

@@ -69,6 +69,48 @@ TEST(Texture2D, AFailedDecodeLeavesTheTextureAsItWas) {
   }
 }
 
+// An encoded image with `bytes` written over it from `skip` bytes after the first `marker` on.
+std::string Patched(std::string image, std::string_view marker, int skip, const std::string& bytes) {
+  const size_t at = image.find(marker);
+  EXPECT_NE(at, std::string::npos) << "no such segment";
+  if (at == std::string::npos) return image;
+  return image.replace(static_cast<size_t>(static_cast<std::ptrdiff_t>(at) + skip), bytes.size(), bytes);
+}
+
+TEST(Texture2D, MalformedAndOversizedImagesAreRefusedBeforeTheyAllocate) {
+  Texture2D source(8, 8);
+  source.SetPixels(std::vector<Color>(64, Color(0.2f, 0.4f, 0.8f, 1)));
+  const std::string jpg = source.EncodeToJPG(90);
+  const std::string png = source.EncodeToPNG();
+  const std::string side("\x10\x00", 2);  // 4096, big-endian
+  const std::string wideSide = std::string(2, '\0') + side;
+  struct Case {
+    const char* label;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      // Sixteen code lengths of 32 symbols each: 512 symbols, more than a table holds.
+      {"jpg huffman table of 512 symbols", Patched(jpg, "\xFF\xC4", 5, std::string(16, '\x20'))},
+      {"jpg huffman table of 512 symbols after the scan",
+       jpg.substr(0, jpg.size() - 2) + "\xFF\xC4\x02\x13" + std::string(1, '\0') + std::string(16, '\x20') +
+           std::string(512, '\x01') + jpg.substr(jpg.size() - 2)},
+      {"jpg scan naming huffman tables no segment defines", Patched(jpg, "\xFF\xDA", 6, "\x22")},
+      {"jpg cut off before its end", jpg.substr(0, jpg.size() / 2)},
+      {"jpg stating 4096 x 4096 pixels", Patched(jpg, "\xFF\xC0", 5, side + side)},
+      {"png stating 4096 x 4096 pixels", Patched(png, "IHDR", 4, wideSide + wideSide)},
+      {"png data chunk longer than the file", Patched(png, "IDAT", -4, "\x7F\xFF\xFF\xFF")},
+      {"png with an empty data chunk first",
+       png.substr(0, 33) + std::string(4, '\0') + "IDAT" + std::string(4, '\0') + png.substr(33)},
+  };
+  for (const Case& c : cases) {
+    Texture2D texture(2, 2);
+    EXPECT_FALSE(texture.LoadImage(c.bytes)) << c.label;
+    EXPECT_EQ(texture.width(), 2) << c.label;
+  }
+  Texture2D texture;
+  EXPECT_TRUE(texture.LoadImage(jpg) && texture.LoadImage(png)) << "the unpatched images still load";
+}
+
 std::string Wav(uint16_t encoding, uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data) {
   auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
   auto u32 = [&](uint32_t v) { return u16(static_cast<uint16_t>(v & 0xFFFF)) + u16(static_cast<uint16_t>(v >> 16)); };

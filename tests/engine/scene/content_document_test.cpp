@@ -25,6 +25,42 @@ TEST(ContentJson, SyntaxErrorsNameLineAndColumn) {
     EXPECT_NE(std::string(error.what()).find("ui/login.scene: line 3, column 8: bad JSON"), std::string::npos)
         << error.what();
   }
+  try {
+    ParseContentJson(R"({"format": "halcyra-scene", "ratio": 1e999})", "big.scene");
+    FAIL() << "no error";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("big.scene: bad JSON"), std::string::npos) << error.what();
+  }
+}
+
+TEST(ContentJson, NestingDeeperThanTheLimitIsRefusedBeforeAnyCheckRecursesIntoIt) {
+  auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  auto children = [](size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += R"({"children": [)";
+    for (size_t i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  const std::string scene = R"({"format": "halcyra-scene", "version": 1, "objects": [)";
+  const std::string fieldsAt = scene + R"({"components": [{"type": "A", "fields": {"x": )";
+  EXPECT_EQ(ErrorOf(fieldsAt + nested(kMaxContentNesting - 6) + "}}]}]}"), "") << "at the limit";
+  EXPECT_EQ(ErrorOf(scene + children(kMaxContentNesting / 2 - 1) + "]}"), "");
+  for (const std::string& deep : {fieldsAt + nested(200000) + "}}]}]}", scene + children(100000) + "]}",
+                                  fieldsAt + nested(kMaxContentNesting - 5) + "}}]}]}"}) {
+    EXPECT_NE(ErrorOf(deep).find("test.scene: line 1, column "), std::string::npos);
+    EXPECT_NE(ErrorOf(deep).find("nest deeper than 512 levels"), std::string::npos);
+  }
+  EXPECT_EQ(ErrorOf(scene + R"({"name": ")" + std::string(1000, '[') + R"("}]})"), "")
+      << "brackets in a text";
+}
+
+TEST(ContentJson, ANumberTooLargeForADoubleIsBadContentToo) {
+  try {
+    ParseContentJson(R"({"length": 3.4e33648})", "hero.controller");
+    FAIL() << "no error";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("hero.controller: bad JSON"), std::string::npos) << error.what();
+  }
 }
 
 TEST(ContentDocument, AcceptsAWellFormedTree) {
@@ -48,7 +84,9 @@ TEST(ContentDocument, FaultsNameTheirPlace) {
   const Case cases[] = {
       {R"({"format": "halcyra-template", "version": 1, "objects": []})",
        "format: expected \"halcyra-scene\""},
+      {R"({"format": 1, "version": 1, "objects": []})", "format: expected \"halcyra-scene\""},
       {R"({"format": "halcyra-scene", "version": 2, "objects": []})", "version: expected 1"},
+      {R"({"format": "halcyra-scene", "version": "1", "objects": []})", "version: expected 1"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"layer": 32}]})", "objects[0].layer"},
       {R"({"format": "halcyra-scene", "version": 1, "objects": [{"children": [{"components": [{}]}]}]})",
        "objects[0].children[0].components[0].type: missing"},

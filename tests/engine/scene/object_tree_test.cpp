@@ -146,6 +146,11 @@ TEST_F(ObjectTreeTest, FaultsInValuesAreLoggedAndTheRestLoads) {
   }
 }
 
+TEST_F(ObjectTreeTest, ASceneWithoutObjectsIsEmpty) {
+  engine::ObjectTreeReader reader("empty.scene", nullptr);
+  EXPECT_TRUE(reader.ReadScene(nlohmann::json{{"format", "halcyra-scene"}, {"version", 1}}).empty());
+}
+
 TEST_F(ObjectTreeTest, AMalformedTreeBuildsNothing) {
   size_t before = engine::Engine::Instance().detachedScene().rootCount();
   EXPECT_THROW(Read(R"({"name": "A"}, {"children": [{"components": [{"type": 3}]}]})"), engine::ContentError);

@@ -1,0 +1,3 @@
+#include "widgets/ui_font.h"
+
+ENGINE_DEFINE_TYPE(widgets::UIFont, "UIFont")
