@@ -1,5 +1,10 @@
 #include "ui/do_tweener.h"
 
+#include <utility>
+
+#include "engine/core/math/vector3.h"
+#include "engine/core/ref.h"
+
 namespace {
 
 void DescribeDoTweener(engine::TypeBuilder<DoTweener>& type) {
@@ -8,40 +13,93 @@ void DescribeDoTweener(engine::TypeBuilder<DoTweener>& type) {
       .Field("isAutoKill", &DoTweener::isAutoKill)
       .Field("isStartPause", &DoTweener::isStartPause)
       .Field("style", &DoTweener::style)
-      .Field("overshoot", &DoTweener::overshoot);
+      .Field("ease", &DoTweener::ease)
+      .Field("rotateMode", &DoTweener::rotateMode)
+      .Field("overshoot", &DoTweener::overshoot)
+      .Field("animationCurve", &DoTweener::animationCurve);
 }
 
 }  // namespace
 
 ENGINE_DEFINE_TYPE(DoTweener, "DoTweener", &DescribeDoTweener)
 
-namespace Vesk {
-
-namespace {
-
-void DescribeDoTweenAlpha(engine::TypeBuilder<DoTweenAlpha>& type) {
-  type.Field("StartAlpha", &DoTweenAlpha::StartAlpha)
-      .Field("EndAlpha", &DoTweenAlpha::EndAlpha)
-      .Field("durtion", &DoTweenAlpha::durtion);
+void DoTweener::Start() {
+  if (isStartRun) PlayForward();
 }
 
-void DescribeDoTweenPosition(engine::TypeBuilder<DoTweenPosition>& type) {
-  type.Field("From", &DoTweenPosition::From)
-      .Field("To", &DoTweenPosition::To)
-      .Field("mTransform", &DoTweenPosition::mTransform)
-      .Field("isWorldSpace", &DoTweenPosition::isWorldSpace);
+void DoTweener::OnDestroy() {
+  mTweener.Kill();
+  mTweener = {};
 }
 
-void DescribeDoTweenRotate(engine::TypeBuilder<DoTweenRotate>& type) {
-  type.Field("fromRotate", &DoTweenRotate::fromRotate)
-      .Field("toRotate", &DoTweenRotate::toRotate)
-      .Field("mTransform", &DoTweenRotate::mTransform);
+void DoTweener::Kill(bool complete) {
+  mTweener.Kill(complete);
+  mTweener = {};
 }
 
-}  // namespace
+void DoTweener::SetUpOneShot(tween::Tween& tween) {
+  tween.SetTarget(this).SetAutoKill(isAutoKill);
+  if (isStartPause) tween.Pause();
+  if (isStartRun) tween.Play();
+  tween.OnComplete([self = engine::Ref<DoTweener>(this)] {
+    if (self) self->CallFunc();
+  });
+}
 
-ENGINE_DEFINE_TYPE(DoTweenAlpha, "Vesk.DoTweenAlpha", &DescribeDoTweenAlpha)
-ENGINE_DEFINE_TYPE(DoTweenPosition, "Vesk.DoTweenPosition", &DescribeDoTweenPosition)
-ENGINE_DEFINE_TYPE(DoTweenRotate, "Vesk.DoTweenRotate", &DescribeDoTweenRotate)
+void DoTweener::CallFunc() const {
+  // A copy: the function may replace the component's own while it runs.
+  const luabind::LuaFunction call = func;
+  call.Call();
+}
 
-}  // namespace Vesk
+void DoTweener::Chain(tween::Tween pass, tween::Tween::Callback next) {
+  pass.SetTarget(this);
+  if (next) pass.OnComplete(std::move(next));
+}
+
+template <class V>
+void DoTweener::RunLooping(const Passes<V>& passes, V a, V b) {
+  switch (style) {
+    case Style::Loop:
+      Loop(passes, a, b);
+      return;
+    case Style::Repeatedly:
+      Repeatedly(passes, a, b);
+      return;
+    case Style::PingPong:
+      PingPong(passes, a, b);
+      return;
+    case Style::Once:
+      return;
+  }
+}
+
+// Every pass starts from a.
+template <class V>
+void DoTweener::Loop(const Passes<V>& passes, V a, V b) {
+  passes.set(a);
+  Chain(passes.tweenTo(b), [self = engine::Ref<DoTweener>(this), passes, a, b] {
+    if (self) self->Loop(passes, a, b);
+  });
+}
+
+// There and back once.
+template <class V>
+void DoTweener::Repeatedly(const Passes<V>& passes, V a, V b) {
+  if (passes.repeatedlySetsStart) passes.set(a);
+  Chain(passes.tweenTo(b), [self = engine::Ref<DoTweener>(this), passes, a] {
+    if (self) self->Chain(passes.tweenTo(a), nullptr);
+  });
+}
+
+// From the current value to b, then back and forth for ever.
+template <class V>
+void DoTweener::PingPong(const Passes<V>& passes, V a, V b) {
+  Chain(passes.tweenTo(b), [self = engine::Ref<DoTweener>(this), passes, a, b] {
+    if (self) self->PingPong(passes, b, a);
+  });
+}
+
+template void DoTweener::RunLooping<float>(const Passes<float>&, float, float);
+template void DoTweener::RunLooping<engine::Vector3>(const Passes<engine::Vector3>&, engine::Vector3,
+                                                     engine::Vector3);
