@@ -14,13 +14,14 @@ struct Entry {
 };
 
 // Kept in step with the table in docs/content-format.md.
-const std::array<Entry, 16> kTable = {{
+const std::array<Entry, 17> kTable = {{
     {".scene", {"Scene", true, true}},
     {".prefab", {"GameObject", true, false}},
     {".asset", {"ScriptableObject", true, false}},
     {".mat", {"Material", true, false}},
     {".sprite", {"Sprite", true, false}},
     {".shader", {"Shader", true, false}},
+    {".mesh", {"Mesh", true, false}},
     {".png", {"Texture2D", false, false}},
     {".jpg", {"Texture2D", false, false}},
     {".jpeg", {"Texture2D", false, false}},
