@@ -89,13 +89,17 @@ void NavMeshAgent::ResetPath() {
   pathPending_ = false;
 }
 
+// A target off the mesh is reached only as far as the mesh point nearest to it: partly.
 bool NavMeshAgent::MakePath(Vector3 target, NavMeshPath& path) const {
+  if (NavMesh::OnMesh(target)) return NavMesh::CalculatePath(nextPosition(), target, path);
   NavMeshHit nearest;
-  if (!NavMesh::SamplePosition(target, nearest, std::numeric_limits<float>::infinity())) {
+  if (!NavMesh::SamplePosition(target, nearest, std::numeric_limits<float>::infinity()) ||
+      !NavMesh::CalculatePath(nextPosition(), nearest.position, path)) {
     path.ClearCorners();
     return false;
   }
-  return NavMesh::CalculatePath(nextPosition(), nearest.position, path);
+  path.Set(path.corners(), NavMeshPathStatus::PathPartial);
+  return true;
 }
 
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const { return MakePath(target, path); }

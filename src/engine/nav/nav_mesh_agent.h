@@ -29,8 +29,8 @@ class NavMeshAgent : public Behaviour {
   float height = 2.0f;  // kept; paths do not use it
 
   const Vector3& destination() const { return destination_; }
-  // Asks for a path to the mesh point nearest the target in the next navigation pass. False, and
-  // nothing asked, when the agent is not on a mesh.
+  // Asks for a path to the target in the next navigation pass; to a target off the mesh, a partial
+  // path to the mesh point nearest it. False, and nothing asked, when the agent is not on a mesh.
   bool SetDestination(Vector3 target);
   bool pathPending() const { return pathPending_; }
   // Whether it has a path to follow (complete or partial).
@@ -41,8 +41,8 @@ class NavMeshAgent : public Behaviour {
   bool SetPath(const NavMeshPath& path);
   // Forgets the path and any pending one.
   void ResetPath();
-  // A path from the agent to the mesh point nearest the target, made at once; true when complete or
-  // partial.
+  // A path from the agent to the target as SetDestination makes it, made at once; true when complete
+  // or partial.
   bool CalculatePath(Vector3 target, NavMeshPath& path) const;
   // Along the corners still ahead; 0 without a path.
   float remainingDistance() const;
