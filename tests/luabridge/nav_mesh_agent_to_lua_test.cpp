@@ -7,11 +7,9 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/math/vector3_near.h"
 #include "engine/scene/scene_manager.h"
-#include "luabridge/lua_manager.h"
-#include "luabridge/lua_object_pool.h"
+#include "luabridge/lua_manager_fixture.h"
 #include "support/built_content.h"
 #include "support/lua_eval.h"
 
@@ -60,30 +58,22 @@ function Walker(x, z)
 end
 )lua";
 
-class NavMeshAgentToLuaTest : public ::testing::Test {
+class NavMeshAgentToLuaTest : public luabridge_testing::LuaManagerTest {
  protected:
   void SetUp() override {
-    engine::Engine::Instance().Reset();
-    engine::Console::Instance().AddSink(capture);
-    LuaObjectPool::Clear();
+    LuaManagerTest::SetUp();
     NavMeshAgentToLua::SampleRange = 10;
     NavMeshAgentToLua::WarpEdgePrecision = 0.04f;
     NavMeshAgentToLua::WarpPosOffset = 1;
     engine::SceneManager::Instance().SetContentFolder(kContent->OutputFolder());
-    ASSERT_TRUE(engine::SceneManager::Instance().LoadScene("Nav"));
+    ASSERT_TRUE(engine::SceneManager::Instance().LoadScene("Nav", engine::LoadSceneMode::Additive));
     Step();
-    manager_ = engine::GameObject::Create("LuaManager")->AddComponent<Vesk::LuaManager>();
-    manager_->lua()->Start();
     Run(kPrelude);
   }
   void TearDown() override {
-    engine::Engine::Instance().Reset();
     engine::SceneManager::Instance().Reset();
-    LuaObjectPool::Clear();
-    engine::Console::Instance().RemoveSink(capture);
+    LuaManagerTest::TearDown();
   }
-  static void Step(double seconds = 0.02) { engine::Engine::Instance().Step(seconds); }
-  void Run(const std::string& chunk) { manager_->lua()->DoString(chunk); }
   std::string Try(const std::string& expression) {
     return testing_support::EvalToString(*manager_->lua(), "try(function() return " + expression + " end)");
   }
@@ -91,9 +81,6 @@ class NavMeshAgentToLuaTest : public ::testing::Test {
     const int32_t handle = std::stoi(testing_support::EvalToString(*manager_->lua(), global));
     return NavMeshAgentToLua::GetCom(handle);
   }
-
-  std::shared_ptr<engine::CaptureSink> capture = std::make_shared<engine::CaptureSink>();
-  Vesk::LuaManager* manager_ = nullptr;
 };
 
 TEST_F(NavMeshAgentToLuaTest, InitSetsTheMovementSettingsAndSettersChangeThem) {

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_fixture.h"
-#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "luabridge/lua_manager.h"
-#include "luabridge/lua_object_pool.h"
+#include "luabridge/lua_manager_fixture.h"
 #include "support/lua_eval.h"
 
 namespace BrumelFramework {
@@ -34,30 +31,21 @@ A, B, C = G.GetGameObject(a).transform, G.GetGameObject(b).transform, G.GetGameO
 Other = G.GetGameObject(G.New()).transform
 )lua";
 
-class ToolsTest : public engine_testing::EngineTest {
+class ToolsTest : public luabridge_testing::LuaManagerTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    LuaObjectPool::Clear();
-    manager_ = engine::GameObject::Create("LuaManager")->AddComponent<Vesk::LuaManager>();
-    manager_->lua()->Start();
-    manager_->lua()->DoString(kPrelude);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    LuaObjectPool::Clear();
+    LuaManagerTest::SetUp();
+    Run(kPrelude);
   }
   std::string Try(const std::string& expression) {
     return testing_support::EvalToString(*manager_->lua(), "try(function() return " + expression + " end)");
   }
-
-  Vesk::LuaManager* manager_ = nullptr;
 };
 
 TEST_F(ToolsTest, EveryHelperAnswersItsCasesFromLua) {
   std::string words;
   for (int i = 0; i < 100000; ++i) words += "a ";
-  manager_->lua()->DoString("Long = '" + words + "'");
+  Run("Long = '" + words + "'");
   struct Case {
     std::string expression;
     std::string expected;

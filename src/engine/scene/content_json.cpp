@@ -32,6 +32,9 @@ nlohmann::json ParseContentJson(std::string_view text, const std::string& source
     if (cut != std::string::npos) what = what.substr(cut);
     throw ContentError(source_name + ": line " + std::to_string(at.line) + ", column " +
                        std::to_string(at.column) + ": bad JSON (" + what + ")");
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for any number type fails apart from the syntax errors, without a place.
+    throw ContentError(source_name + ": bad JSON (" + error.what() + ")");
   }
 }
 

@@ -46,18 +46,8 @@ namespace {
 
 using engine_testing::ExpectNear;
 
-class NavMeshAgentTest : public engine_testing::EngineTest {
+class NavMeshAgentTest : public nav_testing::CorridorTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    corridor = NavMesh::AddNavMeshData(nav_testing::Corridor());
-    island = NavMesh::AddNavMeshData(nav_testing::Squares({{10, 0}, {11, 0}}));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    corridor.reset();
-    island.reset();
-  }
   NavMeshAgent* Agent(Vector3 at) {
     GameObject* object = GameObject::Create("walker");
     object->transform()->set_position(at);
@@ -72,8 +62,6 @@ class NavMeshAgentTest : public engine_testing::EngineTest {
     } while (frames < limit && (agent->pathPending() || agent->velocity().sqrMagnitude() > 0.0f));
     return frames;
   }
-
-  std::shared_ptr<void> corridor, island;
 };
 
 TEST_F(NavMeshAgentTest, PathIsMadeInTheNavigationPassBetweenCoroutinesAndLateUpdate) {

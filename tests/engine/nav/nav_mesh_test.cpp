@@ -24,21 +24,7 @@ void ExpectCorners(const NavMeshPath& path, const std::vector<Vector3>& corners)
   for (std::size_t i = 0; i < corners.size(); ++i) ExpectNear(path.corners()[i], corners[i], 1e-3f);
 }
 
-class NavMeshTest : public engine_testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    corridor = NavMesh::AddNavMeshData(nav_testing::Corridor());
-    island = NavMesh::AddNavMeshData(nav_testing::Squares({{10, 0}, {11, 0}}));
-  }
-  void TearDown() override {
-    corridor.reset();
-    island.reset();
-    EngineTest::TearDown();
-  }
-
-  std::shared_ptr<void> corridor, island;
-};
+using NavMeshTest = nav_testing::CorridorTest;
 
 TEST(NavMeshDataTest, RefusesMeshesItCannotWalk) {
   const std::vector<Vector3> three{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};

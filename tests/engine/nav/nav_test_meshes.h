@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/engine_fixture.h"
 #include "engine/core/math/vector3.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_data.h"
 
 namespace nav_testing {
@@ -33,5 +35,22 @@ inline std::shared_ptr<const engine::NavMeshData> Squares(const std::vector<std:
 inline std::shared_ptr<const engine::NavMeshData> Corridor() {
   return Squares({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}});
 }
+
+// A fresh engine with the corridor and an island, two squares from (10, 0) to (12, 1), in use.
+class CorridorTest : public engine_testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    corridor = engine::NavMesh::AddNavMeshData(Corridor());
+    island = engine::NavMesh::AddNavMeshData(Squares({{10, 0}, {11, 0}}));
+  }
+  void TearDown() override {
+    corridor.reset();
+    island.reset();
+    EngineTest::TearDown();
+  }
+
+  std::shared_ptr<void> corridor, island;
+};
 
 }  // namespace nav_testing
