@@ -2,6 +2,7 @@
 // same boxes in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <random>
@@ -50,24 +51,23 @@ class Fixture {
     return hits;
   }
 
-  // The nearest box each ray enters within the distance, by the slab test alone.
+  // The nearest box each ray meets within the distance, by the slab test alone: the inverse direction
+  // made once a ray, each axis by hand.
   int RunBare() const {
     int hits = 0;
     for (const engine::Ray& ray : rays_) {
+      const engine::Vector3 o = ray.origin;
       const engine::Vector3 inverse{1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z};
       float nearest = 200.0f;
       bool hit = false;
       for (const Box& box : boxes_) {
-        float enter = 0.0f, leave = std::numeric_limits<float>::infinity();
-        for (int axis = 0; axis < 3; ++axis) {
-          float a = (box.min[axis] - ray.origin[axis]) * inverse[axis];
-          float b = (box.max[axis] - ray.origin[axis]) * inverse[axis];
-          if (a > b) std::swap(a, b);
-          enter = std::max(enter, a);
-          leave = std::min(leave, b);
-        }
-        if (enter <= leave && enter <= nearest) {
-          nearest = enter;
+        const float x1 = (box.min.x - o.x) * inverse.x, x2 = (box.max.x - o.x) * inverse.x;
+        const float y1 = (box.min.y - o.y) * inverse.y, y2 = (box.max.y - o.y) * inverse.y;
+        const float z1 = (box.min.z - o.z) * inverse.z, z2 = (box.max.z - o.z) * inverse.z;
+        const float enter = std::max({std::min(x1, x2), std::min(y1, y2), std::min(z1, z2)});
+        const float leave = std::min({std::max(x1, x2), std::max(y1, y2), std::max(z1, z2)});
+        if (enter <= leave && leave >= 0.0f && enter <= nearest) {
+          nearest = std::max(enter, 0.0f);
           hit = true;
         }
       }

@@ -1,6 +1,7 @@
 #include "engine/nav/nav_path_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -15,11 +16,11 @@ namespace {
 using nav_geometry::Area2;
 
 struct Node {
-  float cost = 0.0f;      // along the edge midpoints from the start
+  float cost = 0.0f;      // along the entry points from the start
   float estimate = 0.0f;  // cost plus the straight distance left
   int parent = -1;
   int parentEdge = -1;  // the parent's edge that leads here
-  Vector3 entry;        // where the way enters: the midpoint of that edge (the start point at the start)
+  Vector3 entry;        // where the way enters, on that edge (the start point at the start)
   std::uint32_t search = 0;
   bool closed = false;
 };
@@ -45,6 +46,18 @@ Scratch& Shared() {
 
 bool SamePoint(Vector3 a, Vector3 b) { return nav_geometry::SqrDistanceXZ(a, b) < 1e-12f; }
 
+float Distance(Vector3 a, Vector3 b) { return std::sqrt((a - b).sqrMagnitude()); }
+
+// Where the way from `from` straight toward `to` crosses the edge a-b seen from above, or the end of
+// the edge nearest that line when it passes beside the edge.
+Vector3 CrossingPoint(Vector3 from, Vector3 to, Vector3 a, Vector3 b) {
+  const Vector3 way = to - from, edge = b - a;
+  const float across = nav_geometry::Cross2(edge, way);
+  float at = 0.5f;
+  if (across != 0.0f) at = std::clamp(nav_geometry::Cross2(from - a, way) / across, 0.0f, 1.0f);
+  return a + edge * at;
+}
+
 // Returns the triangle reached: the target's, or when it cannot be reached -1.
 int Search(Scratch& s, const NavMeshData& data, int start, Vector3 startPoint, int target,
            Vector3 targetPoint) {
@@ -55,7 +68,7 @@ int Search(Scratch& s, const NavMeshData& data, int start, Vector3 startPoint, i
   }
   auto later = std::greater<std::pair<float, int>>();
   s.open.clear();
-  s.nodes[start] = {0.0f, (targetPoint - startPoint).magnitude(), -1, -1, startPoint, s.search, false};
+  s.nodes[start] = {0.0f, Distance(targetPoint, startPoint), -1, -1, startPoint, s.search, false};
   s.open.emplace_back(s.nodes[start].estimate, start);
   while (!s.open.empty()) {
     std::pop_heap(s.open.begin(), s.open.end(), later);
@@ -65,15 +78,20 @@ int Search(Scratch& s, const NavMeshData& data, int start, Vector3 startPoint, i
     if (node.closed || estimate > node.estimate) continue;
     node.closed = true;
     if (t == target) return t;
+    const NavMeshData::Triangle& triangle = data.triangles()[t];
+    const Vector3 corners[3] = {data.vertices()[triangle.vertex[0]], data.vertices()[triangle.vertex[1]],
+                                data.vertices()[triangle.vertex[2]]};
+    const float cost0 = node.cost;
+    const Vector3 entry = node.entry;
     for (int k = 0; k < 3; ++k) {
-      const int next = data.triangles()[t].neighbour[k];
+      const int next = triangle.neighbour[k];
       if (next < 0) continue;
       Node& reached = s.nodes[next];
       if (reached.search == s.search && reached.closed) continue;
-      const Vector3 middle = (data.Corner(t, k) + data.Corner(t, k + 1)) * 0.5f;
-      const float cost = node.cost + (middle - node.entry).magnitude();
+      const Vector3 middle = CrossingPoint(entry, targetPoint, corners[k], corners[k == 2 ? 0 : k + 1]);
+      const float cost = cost0 + Distance(middle, entry);
       if (reached.search == s.search && cost >= reached.cost) continue;
-      reached = {cost, cost + (targetPoint - middle).magnitude(), t, k, middle, s.search, false};
+      reached = {cost, cost + Distance(targetPoint, middle), t, k, middle, s.search, false};
       s.open.emplace_back(reached.estimate, next);
       std::push_heap(s.open.begin(), s.open.end(), later);
     }

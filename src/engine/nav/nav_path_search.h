@@ -8,8 +8,9 @@ namespace engine::nav_path {
 
 // Finds the way over the data's triangles from startPoint (on triangle start) to targetPoint (on
 // targetTriangle, or -1 when the target lies on another mesh): an A* search over the triangle
-// adjacency, costed between the midpoints of the crossed edges, then the shortest line through those
-// edges (string pulling). When the target cannot be reached, the path is partial and ends at the
+// adjacency, each crossed edge entered where the way from the last entry straight toward the target
+// meets it (or at its end nearest that line), then the shortest line through those edges (string
+// pulling). When the target cannot be reached, the path is partial and ends at the
 // reachable point nearest to it.
 void FindPath(const NavMeshData& data, int start, Vector3 startPoint, int targetTriangle, Vector3 targetPoint,
               NavMeshPath& path);

@@ -50,12 +50,6 @@ void BoxCollider::LocalBox(Vector3& min, Vector3& max) const {
   max = center + half;
 }
 
-// Exactly, so that no change is too small to count.
-bool BoxCollider::ShapeChanged() const {
-  return center.x != cachedCenter_.x || center.y != cachedCenter_.y || center.z != cachedCenter_.z ||
-         size.x != cachedSize_.x || size.y != cachedSize_.y || size.z != cachedSize_.z;
-}
-
 void BoxCollider::RememberShape() const {
   cachedCenter_ = center;
   cachedSize_ = size;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/core/math/bounds.h"
 #include "engine/core/math/vector3.h"
 #include "engine/physics/collider.h"
@@ -24,12 +26,18 @@ class BoxCollider : public Collider {
 
  protected:
   void LocalBox(Vector3& min, Vector3& max) const override;
-  bool ShapeChanged() const override;
+  // Bit for bit, so that no change is too small to count and a NaN is no change from itself.
+  bool ShapeChanged() const override {
+    return std::memcmp(&center, &cachedCenter_, sizeof center) != 0 ||
+           std::memcmp(&size, &cachedSize_, sizeof size) != 0;
+  }
   void RememberShape() const override;
   bool RaycastLocal(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
                     Vector3& localNormal) const override;
 
  private:
+  friend class Physics;
+
   mutable Vector3 cachedCenter_;
   mutable Vector3 cachedSize_;
 };

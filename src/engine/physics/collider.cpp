@@ -33,11 +33,9 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   return true;
 }
 
-const Collider::Cache& Collider::Refreshed() const {
-  const std::uint64_t version = Transform::poseVersion();
-  if (cache_.poseVersion == version && !ShapeChanged()) return cache_;
+const Collider::Cache& Collider::Refresh() const {
   RememberShape();
-  cache_.poseVersion = version;
+  cache_.poseVersion = Transform::poseVersion();
   cache_.localToWorld = transform()->localToWorldMatrix();
   cache_.worldToLocal = cache_.localToWorld.inverse();
   Vector3 min, max;

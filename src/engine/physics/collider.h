@@ -7,6 +7,7 @@
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/math/vector3.h"
+#include "engine/core/transform.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {
@@ -42,16 +43,23 @@ class Collider : public Component {
  private:
   friend class Physics;
 
-  // World-space data of the ray casts, made again when a transform or the shape changed.
+  // World-space data of the ray casts, made again when a transform or the shape changed. What every
+  // ray reads comes last, next to the shape fields of the kinds, so that a test touches few cache lines.
   struct Cache {
-    std::uint64_t poseVersion = std::numeric_limits<std::uint64_t>::max();
     Matrix4x4 localToWorld;
     Matrix4x4 worldToLocal;
+    std::uint64_t poseVersion = std::numeric_limits<std::uint64_t>::max();
     Vector3 boundsMin;
     Vector3 boundsMax;
     bool empty = true;
   };
-  const Cache& Refreshed() const;
+  // The cache, made again first when a transform or the shape changed since.
+  const Cache& Refreshed() const {
+    if (cache_.poseVersion == Transform::poseVersion() && !ShapeChanged()) return cache_;
+    return Refresh();
+  }
+  const Cache& Refresh() const;
+  const Cache& cache() const { return cache_; }
 
   mutable Cache cache_;
 };

@@ -26,6 +26,8 @@ class MeshCollider : public Collider {
                     Vector3& localNormal) const override;
 
  private:
+  friend class Physics;
+
   // Held, so that a new mesh never takes the address of the one the cache was made from.
   mutable std::shared_ptr<const Mesh> cachedMesh_;
   mutable std::uint64_t cachedVersion_ = 0;

@@ -33,6 +33,9 @@ class Physics {
   // returns the distance still of interest.
   template <class Found>
   static void Cast(const Ray& ray, float maxDistance, int layerMask, Found&& found);
+  template <class Kind, class Found>
+  static void CastAt(const std::vector<Kind*>& colliders, const Ray& ray, float& maxDistance, int layerMask,
+                     Found& found);
 };
 
 }  // namespace engine
