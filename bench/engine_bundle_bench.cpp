@@ -24,9 +24,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 
 // The two files, in a folder of their own that goes when the program ends.
 struct Files {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("engine_bundle_bench." + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("engine_bundle_bench." + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::path plain = dir / "config.bytes";
   std::filesystem::path bundle = dir / "config-0123456789abcdef0123456789abcdef";
 

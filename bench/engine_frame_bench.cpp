@@ -57,8 +57,7 @@ double VirtualCallLoopSeconds() {
     for (int pass = 0; pass < kPasses; ++pass) {
       CallAll(calls);
     }
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / kPasses;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / kPasses;
     best = std::min(best, seconds);
   }
   return best;
@@ -84,8 +83,8 @@ void BM_FrameWithIdleBehaviours(benchmark::State& state) {
   double baseline = VirtualCallLoopSeconds();
   auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step(0.02);
-  double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
-                    double(state.iterations());
+  double perFrame =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / double(state.iterations());
   state.counters["ratio"] = perFrame / baseline;
   state.counters["ns_per_behaviour"] = perFrame * 1e9 / kObjects;
   engine.Reset();
@@ -110,8 +109,8 @@ void BM_CoroutineResume(benchmark::State& state) {
   double baseline = VirtualCallLoopSeconds();
   auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step(0.02);
-  double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
-                    double(state.iterations());
+  double perFrame =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / double(state.iterations());
   state.counters["ns_per_routine"] = perFrame * 1e9 / kObjects;
   state.counters["ratio"] = perFrame / baseline;
   engine.Reset();

@@ -35,20 +35,16 @@ void RegisterStreamingAssets(luabind::ClassRegistry& registry) {
   registry.StaticClass("Halcyra.StreamingAssets")
       .StaticReadOnly("FileByteOffset", [] { return StreamingAssets::FileByteOffset(); })
       .Function("Existed", [](const std::string& filePath) { return StreamingAssets::Existed(filePath); })
-      .Function("ReadAllText",
-                [](const std::string& filePath) { return StreamingAssets::ReadAllText(filePath); })
-      .Function("ReadAllBytes",
-                [](const std::string& filePath) { return StreamingAssets::ReadAllBytes(filePath); })
-      .Function("GetPhysicPath",
-                [](const std::string& filePath) { return StreamingAssets::GetPhysicPath(filePath); })
+      .Function("ReadAllText", [](const std::string& filePath) { return StreamingAssets::ReadAllText(filePath); })
+      .Function("ReadAllBytes", [](const std::string& filePath) { return StreamingAssets::ReadAllBytes(filePath); })
+      .Function("GetPhysicPath", [](const std::string& filePath) { return StreamingAssets::GetPhysicPath(filePath); })
       .Function("FindFileStartWith",
                 [](const std::string& filePrefix) { return StreamingAssets::FindFileStartWith(filePrefix); });
 }
 
 void RegisterI18N(luabind::ClassRegistry& registry) {
   using S = const std::string&;
-  registry
-      .StaticClass("Halcyra.I18N")
+  registry.StaticClass("Halcyra.I18N")
       // Bytes and paths are both Lua strings: catalog data is told apart by its magic number.
       .Function("AddMO",
                 [](S pathOrBytes) {
@@ -64,11 +60,11 @@ void RegisterI18N(luabind::ClassRegistry& registry) {
                 [](S text, S pluralText, int64_t n, Args args) {
                   return I18N::GetPluralString(text, pluralText, n, Unpack(args));
                 })
+      .Function("GetParticularString", [](S context, S text) { return I18N::GetParticularString(context, text); })
       .Function("GetParticularString",
-                [](S context, S text) { return I18N::GetParticularString(context, text); })
-      .Function(
-          "GetParticularString",
-          [](S context, S text, Args args) { return I18N::GetParticularString(context, text, Unpack(args)); })
+                [](S context, S text, Args args) {
+                  return I18N::GetParticularString(context, text, Unpack(args));
+                })
       .Function("GetParticularPluralString",
                 [](S context, S text, S pluralText, int64_t n) {
                   return I18N::GetParticularPluralString(context, text, pluralText, n);
@@ -83,9 +79,8 @@ void RegisterI18N(luabind::ClassRegistry& registry) {
 void RegisterGameObjectExtensions(luabind::ClassRegistry& registry) {
   using engine::GameObject;
   using engine::Transform;
-  registry.Class<Transform>("engine.Transform").ReadOnly("gameObject", [](Transform& own) {
-    return own.gameObject();
-  });
+  registry.Class<Transform>("engine.Transform")
+      .ReadOnly("gameObject", [](Transform& own) { return own.gameObject(); });
   registry.Class<GameObject>("engine.GameObject")
       .ReadOnly("transform", [](GameObject& obj) { return obj.transform(); })
       .Method("GetOrAddComponent",
@@ -93,9 +88,7 @@ void RegisterGameObjectExtensions(luabind::ClassRegistry& registry) {
                 return GameObjectExtensions::GetOrAddComponent(obj, *type);
               })
       .Method("HasComponent",
-              [](GameObject& obj, const engine::TypeInfo* type) {
-                return GameObjectExtensions::HasComponent(obj, *type);
-              })
+              [](GameObject& obj, const engine::TypeInfo* type) { return GameObjectExtensions::HasComponent(obj, *type); })
       .Method("SetLayerRecursively",
               [](GameObject& obj, int layer) { GameObjectExtensions::SetLayerRecursively(obj, layer); });
 }

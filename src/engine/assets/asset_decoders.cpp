@@ -93,8 +93,8 @@ std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::st
 std::shared_ptr<Shader> MaterialShader(const Json& document) {
   auto shader = document.find("shader");
   if (shader == document.end() || shader->is_null()) return nullptr;
-  std::shared_ptr<Shader> found =
-      shader->is_string() ? Shader::Find(shader->get<std::string>()) : Reference<Shader>(*shader);
+  std::shared_ptr<Shader> found = shader->is_string() ? Shader::Find(shader->get<std::string>())
+                                                      : Reference<Shader>(*shader);
   if (!found) Debug::LogError("Material shader not found: " + shader->dump());
   return found;
 }
@@ -132,15 +132,13 @@ std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::st
   auto rect = document.contains("rect") ? Numbers(document["rect"], 4, "rect")
                                         : std::array<float, 4>{0, 0, static_cast<float>(texture->width()),
                                                                static_cast<float>(texture->height())};
-  auto pivot =
-      document.contains("pivot") ? Numbers(document["pivot"], 2, "pivot") : std::array<float, 4>{0.5f, 0.5f};
-  auto border =
-      document.contains("border") ? Numbers(document["border"], 4, "border") : std::array<float, 4>{};
+  auto pivot = document.contains("pivot") ? Numbers(document["pivot"], 2, "pivot") : std::array<float, 4>{0.5f, 0.5f};
+  auto border = document.contains("border") ? Numbers(document["border"], 4, "border") : std::array<float, 4>{};
   const Json& ppu = document.value("pixelsPerUnit", Json(100.0));
   if (!ppu.is_number()) throw BadPayload("pixelsPerUnit must be a number");
-  std::shared_ptr<Sprite> sprite = Sprite::Create(
-      std::move(texture), Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
-      ppu.get<float>(), Vector4(border[0], border[1], border[2], border[3]));
+  std::shared_ptr<Sprite> sprite =
+      Sprite::Create(std::move(texture), Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
+                     ppu.get<float>(), Vector4(border[0], border[1], border[2], border[3]));
   if (!sprite) throw BadPayload("the sprite's rect does not lie inside its texture");
   return sprite;
 }
@@ -161,8 +159,7 @@ std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, con
   std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
   if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
   AssetReferences references;
-  FieldReader(references, source)
-      .ReadObject(object->GetType(), *object, ObjectOrEmpty(document, "fields"), "fields");
+  FieldReader(references, source).ReadObject(object->GetType(), *object, ObjectOrEmpty(document, "fields"), "fields");
   return object;
 }
 
@@ -224,8 +221,8 @@ void AddAssetDecoder(std::string tag, const TypeInfo& type, AssetDecoder decode)
   Decoders().push_back({std::move(tag), type, decode});
 }
 
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload,
-                                    const std::string& source, std::string* error) {
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
+                                    std::string* error) {
   const Decoder* decoder = DecoderOf(tag);
   if (!decoder) {
     *error = "no asset type \"" + std::string(tag) + "\"";

@@ -31,8 +31,8 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 // where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
 // `source` names the payload in messages. None with the reason in `error` when the payload does not
 // make such an asset.
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload,
-                                    const std::string& source, std::string* error);
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
+                                    std::string* error);
 
 // Makes an asset of a type that a layer above this one defines (the render layer's Mesh) from its
 // payload; throws an exception carrying the reason when the payload makes no such asset.

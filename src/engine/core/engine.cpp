@@ -151,8 +151,8 @@ void Engine::Compact(Callback callback) {
 void Engine::Listen(Behaviour& behaviour) {
   const detail::BehaviourCalls* calls = behaviour.GetType().behaviourCalls();
   if (!calls) return;
-  const detail::BehaviourCall byCallback[kCallbackCount] = {calls->update, calls->lateUpdate,
-                                                            calls->fixedUpdate, calls->onGUI};
+  const detail::BehaviourCall byCallback[kCallbackCount] = {calls->update, calls->lateUpdate, calls->fixedUpdate,
+                                                            calls->onGUI};
   for (int callback = 0; callback < kCallbackCount; ++callback) {
     if (!byCallback[callback] || behaviour.listSlots_[callback] >= 0) continue;
     CallbackList& list = lists_[callback];
@@ -177,7 +177,9 @@ void Engine::QueueStart(Behaviour& behaviour) {
   startQueue_.emplace_back(&behaviour);
 }
 
-void Engine::QueueDestroy(Object& object) { destroyQueue_.emplace_back(&object); }
+void Engine::QueueDestroy(Object& object) {
+  destroyQueue_.emplace_back(&object);
+}
 
 // Destroys queued objects in the order given; what their OnDestroy queues goes in the same phase.
 void Engine::RunDeferredDestroys() {
@@ -234,12 +236,10 @@ Scene& Engine::CreateScene(std::string name) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-  auto found =
-      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& held) { return held.get() == &scene; });
+  auto found = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& held) { return held.get() == &scene; });
   if (found == scenes_.end()) return;
   for (GameObject* root : scene.GetRootGameObjects()) Object::DestroyImmediate(root);
-  found =
-      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& held) { return held.get() == &scene; });
+  found = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& held) { return held.get() == &scene; });
   std::unique_ptr<Scene> unloaded = std::move(*found);
   scenes_.erase(found);
   if (active_ == unloaded.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
@@ -258,8 +258,7 @@ void Engine::ApplicationQuit() {
   for (const auto& scene : scenes_) collect(*scene);
   collect(*dontDestroyOnLoad_);
   for (const auto& entry : receivers) {
-    if (Behaviour* behaviour = entry.get())
-      GuardedCall(behaviour, [behaviour] { behaviour->OnApplicationQuit(); });
+    if (Behaviour* behaviour = entry.get()) GuardedCall(behaviour, [behaviour] { behaviour->OnApplicationQuit(); });
   }
 }
 

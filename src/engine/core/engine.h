@@ -18,13 +18,13 @@ class Object;
 
 // The parts of a frame, in the order Step runs them (docs/running.md).
 enum class FramePhase {
-  AdvanceClocks,    // clocks, then console messages from other threads reach the subscribers
-  LatchInput,       // injected input becomes this frame's input
-  StartBehaviours,  // Start of behaviours enabled since the last start phase
-  FixedSteps,       // each fixed step: FixedUpdate, then routines waiting for it
+  AdvanceClocks,     // clocks, then console messages from other threads reach the subscribers
+  LatchInput,        // injected input becomes this frame's input
+  StartBehaviours,   // Start of behaviours enabled since the last start phase
+  FixedSteps,        // each fixed step: FixedUpdate, then routines waiting for it
   Update,
-  Coroutines,  // next-frame, timed, yieldable, async-operation and routine waits
-  Navigation,  // navigation agents: pending paths, then steering
+  Coroutines,        // next-frame, timed, yieldable, async-operation and routine waits
+  Navigation,        // navigation agents: pending paths, then steering
   LateUpdate,
   Gui,               // OnGUI
   EndOfFrame,        // routines waiting for the end of the frame

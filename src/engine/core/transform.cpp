@@ -128,9 +128,7 @@ void Transform::set_position(Vector3 position) {
   set_localPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position);
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::set_rotation(Quaternion rotation) {
   set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
@@ -147,12 +145,8 @@ Vector3 Transform::right() const { return rotation() * Vector3::right; }
 Vector3 Transform::up() const { return rotation() * Vector3::up; }
 
 void Transform::set_forward(Vector3 direction) { set_rotation(Quaternion::LookRotation(direction)); }
-void Transform::set_up(Vector3 direction) {
-  set_rotation(Quaternion::FromToRotation(Vector3::up, direction));
-}
-void Transform::set_right(Vector3 direction) {
-  set_rotation(Quaternion::FromToRotation(Vector3::right, direction));
-}
+void Transform::set_up(Vector3 direction) { set_rotation(Quaternion::FromToRotation(Vector3::up, direction)); }
+void Transform::set_right(Vector3 direction) { set_rotation(Quaternion::FromToRotation(Vector3::right, direction)); }
 
 void Transform::Rotate(Vector3 axis, float angle) {
   set_localRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
@@ -165,9 +159,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-Vector3 Transform::TransformPoint(Vector3 point) const {
-  return localToWorldMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   return worldToLocalMatrix().MultiplyPoint3x4(point);
@@ -179,9 +171,7 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
   return Quaternion::Inverse(rotation()) * direction;
 }
 
-Vector3 Transform::TransformVector(Vector3 vector) const {
-  return localToWorldMatrix().MultiplyVector(vector);
-}
+Vector3 Transform::TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
   return worldToLocalMatrix().MultiplyVector(vector);

@@ -155,7 +155,6 @@ void SceneManager::ApplyLoad(const Request& request) {
   if (navMesh) scene.KeepWhileLoaded(NavMesh::AddNavMeshData(std::move(navMesh)));
   ObjectTreeReader reader(request.source, assets_);
   std::vector<GameObject*> roots = reader.ReadCheckedScene(*request.document);
-
   // Every object is in the scene before the first one wakes.
   std::vector<GameObject*> waking;
   for (GameObject* root : roots) {
