@@ -14,7 +14,7 @@ struct Entry {
 };
 
 // Kept in step with the table in docs/content-format.md.
-const std::array<Entry, 20> kTable = {{
+const std::array<Entry, 21> kTable = {{
     {".scene", {"Scene", true, true}},
     {".prefab", {"GameObject", true, false}},
     {".asset", {"ScriptableObject", true, false}},
@@ -25,6 +25,7 @@ const std::array<Entry, 20> kTable = {{
     {".overridecontroller", {"AnimatorOverrideController", true, false}},
     {".atlas", {"UIAtlas", true, false}},
     {".font", {"UIFont", true, false}},
+    {".mesh", {"Mesh", true, false}},
     {".png", {"Texture2D", false, false}},
     {".jpg", {"Texture2D", false, false}},
     {".jpeg", {"Texture2D", false, false}},

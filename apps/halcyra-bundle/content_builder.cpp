@@ -13,6 +13,7 @@
 #include "dependency_graph.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/scene/content_document.h"
+#include "engine/scene/triangle_list_json.h"
 #include "foundation/streaming_assets_packer.h"
 #include "tool_error.h"
 
@@ -59,6 +60,7 @@ void ContentBuilder::CheckDocuments() const {
       if (asset.kind.type == "GameObject") {
         engine::CheckObjectTree(*asset.document, engine::ContentKind::kTemplate, asset.file.string());
       }
+      if (asset.kind.type == "Mesh") engine::ReadTriangleList(*asset.document, asset.file.string(), "");
       CheckAssetReferences(tree_, *asset.document, asset.file.string());
       controllers.Check(asset);
     }

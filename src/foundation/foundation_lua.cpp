@@ -1,5 +1,6 @@
 // Scripts reach the streaming assets as Halcyra.StreamingAssets, the translation facade as Halcyra.I18N
-// with Halcyra.TextI18N, and the object extensions as methods of game objects.
+// with Halcyra.TextI18N, the object extensions as methods of game objects, and a game object's
+// transform and a transform's game object.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,57 +8,22 @@
 
 #include "base/composite_format.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "foundation/component_extensions.h"
 #include "foundation/i18n.h"
 #include "foundation/streaming_assets.h"
 #include "foundation/text_i18n.h"
 #include "luabind/class_registry.h"
+#include "luabind/format_arg_value.h"
 #include "luabind/lua_error.h"
 
 namespace Halcyra {
 namespace {
 
-// A placeholder argument of the translation formats: a string, number, boolean or nil. Lua numbers
-// are doubles, and format as such.
-struct FormatValue {
-  base::FormatArg arg;
-};
+// Placeholder arguments of the translation formats.
+using Args = luabind::Rest<base::FormatArg>;
 
-}  // namespace
-}  // namespace Halcyra
-
-template <>
-struct luabind::Value<Halcyra::FormatValue> {
-  static bool Is(lua_State* L, int i) {
-    int type = lua_type(L, i);
-    return type == LUA_TSTRING || type == LUA_TNUMBER || type == LUA_TBOOLEAN || type == LUA_TNIL;
-  }
-  static Halcyra::FormatValue Get(lua_State* L, int i) {
-    switch (lua_type(L, i)) {
-      case LUA_TSTRING:
-        return {base::FormatArg(Value<std::string>::Get(L, i))};
-      case LUA_TNUMBER:
-        return {base::FormatArg(static_cast<double>(lua_tonumber(L, i)))};
-      case LUA_TBOOLEAN:
-        return {base::FormatArg(lua_toboolean(L, i) != 0)};
-      default:
-        return {base::FormatArg()};
-    }
-  }
-  static std::string Name() { return "format argument"; }
-};
-
-namespace Halcyra {
-namespace {
-
-using Args = luabind::Rest<FormatValue>;
-
-std::vector<base::FormatArg> Unpack(Args args) {
-  std::vector<base::FormatArg> unpacked;
-  unpacked.reserve(args.values.size());
-  for (const FormatValue& value : args.values) unpacked.push_back(value.arg);
-  return unpacked;
-}
+std::vector<base::FormatArg> Unpack(Args args) { return std::move(args.values); }
 
 // An MO catalog starts with its magic number in either byte order; any other text names a file.
 bool IsCatalogData(const std::string& pathOrBytes) {
@@ -109,9 +75,14 @@ void RegisterI18N(luabind::ClassRegistry& registry) {
   registry.Class<TextI18N>("Halcyra.TextI18N").Component().ReadOnly("Context", &TextI18N::Context);
 }
 
+// Game objects with their extensions and their transform, and transforms with their object.
 void RegisterGameObjectExtensions(luabind::ClassRegistry& registry) {
   using engine::GameObject;
+  using engine::Transform;
+  registry.Class<Transform>("engine.Transform")
+      .ReadOnly("gameObject", [](Transform& own) { return own.gameObject(); });
   registry.Class<GameObject>("engine.GameObject")
+      .ReadOnly("transform", [](GameObject& obj) { return obj.transform(); })
       .Method("GetOrAddComponent",
               [](GameObject& obj, const engine::TypeInfo* type) {
                 return GameObjectExtensions::GetOrAddComponent(obj, *type);

@@ -134,6 +134,11 @@ class Publisher {
     lua_pushstring(L_, def.fullName.c_str());
     lua_pushcclosure(L_, ObjectNewIndex, 2);
     lua_setfield(L_, -2, "__newindex");
+    // tostring() of an object whose class has the method ToString gives that method's text.
+    if (auto found = def.methods.find("ToString"); found != def.methods.end()) {
+      PushBinding(L_, *found->second);
+      lua_setfield(L_, -2, "__tostring");
+    }
     return luaL_ref(L_, LUA_REGISTRYINDEX);
   }
 

@@ -306,13 +306,11 @@ engine::Vector3 GameObjectToLua::GetForward(int32_t handle) {
 }
 
 void GameObjectToLua::SetForward(int32_t handle, engine::Vector3 forward) {
-  if (engine::Transform* transform = LookUpTransform(handle)) {
-    transform->set_rotation(engine::Quaternion::LookRotation(forward));
-  }
+  if (engine::Transform* transform = LookUpTransform(handle)) transform->set_forward(forward);
 }
 
 void GameObjectToLua::SetUp(int32_t handle, engine::Vector3 up) {
-  RequireTransform(handle, "SetUp").set_rotation(engine::Quaternion::FromToRotation(engine::Vector3::up, up));
+  RequireTransform(handle, "SetUp").set_up(up);
 }
 
 engine::Vector3 GameObjectToLua::TransformPoint(int32_t handle, engine::Vector3 point) {

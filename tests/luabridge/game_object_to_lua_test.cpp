@@ -19,6 +19,7 @@
 #include "luabind/file_source.h"
 #include "luabind/lua_state.h"
 #include "luabridge/lua_manager.h"
+#include "luabridge/lua_manager_fixture.h"
 #include "luabridge/lua_object_pool.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_layout.h"
@@ -59,29 +60,20 @@ function near(a, b) return math.abs(a - b) < 1e-4 end
 function nearV(v, x, y, z) return near(v.x, x) and near(v.y, y) and near(v.z, z) end
 )lua";
 
-class GameObjectToLuaTest : public engine_testing::EngineTest {
+class GameObjectToLuaTest : public luabridge_testing::LuaManagerTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    LuaObjectPool::Clear();
-    manager_ = engine::GameObject::Create("LuaManager")->AddComponent<Vesk::LuaManager>();
-    manager_->lua()->Start();
+    LuaManagerTest::SetUp();
     Run(kPrelude);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    LuaObjectPool::Clear();
-    luabind::SetFileSource(nullptr);
-  }
 
-  void Run(const std::string& chunk) { manager_->lua()->DoString(chunk); }
   // The text form of the expression's values, as try() gives it.
   std::string Try(const std::string& expression) {
     Run("__result = try(function() return " + expression + " end)");
     return Global("__result");
   }
   std::string Global(const std::string& name) {
-    lua_State* L = manager_->lua()->L();
+    lua_State* L = manager->lua()->L();
     lua_getglobal(L, name.c_str());
     std::string value = luaL_tolstring_or_empty(L);
     lua_pop(L, 1);
@@ -90,7 +82,7 @@ class GameObjectToLuaTest : public engine_testing::EngineTest {
   int32_t Handle(const std::string& name) { return std::stoi(Global(name)); }
   // The reports made through logError since the last call.
   std::vector<std::string> Reports() {
-    lua_State* L = manager_->lua()->L();
+    lua_State* L = manager->lua()->L();
     lua_getglobal(L, "reports");
     std::vector<std::string> reports;
     for (int i = 1;; ++i) {
@@ -114,8 +106,6 @@ class GameObjectToLuaTest : public engine_testing::EngineTest {
     const char* text = lua_tostring(L, -1);
     return text ? text : "";
   }
-
-  Vesk::LuaManager* manager_ = nullptr;
 };
 
 TEST_F(GameObjectToLuaTest, ScriptsBuildFindAndWalkAHierarchyThroughHandles) {

@@ -36,7 +36,7 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
                                     std::string* error);
 
-// Adds the asset type of a layer above the engine (the widget package's atlases and fonts): payloads of
+// Adds the asset type of a layer above the engine (the render layer's meshes, the widget package's atlases and fonts): payloads of
 // that tag decode through `decode`, which throws std::exception with the reason for a bad payload.
 using AssetDecodeFunction = std::shared_ptr<Object> (*)(const BundlePayload& payload,
                                                         const std::string& source);

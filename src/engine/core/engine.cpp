@@ -62,6 +62,7 @@ void Engine::Step(double deltaSeconds) {
   RunHooks(FramePhase::Update);
   coroutines_.ResumeFrameWaits();
   RunHooks(FramePhase::Coroutines);
+  RunHooks(FramePhase::Navigation);
   RunHooks(FramePhase::Animators);
   Run(kLateUpdate);
   RunHooks(FramePhase::LateUpdate);

@@ -24,6 +24,7 @@ enum class FramePhase {
   FixedSteps,       // each fixed step: FixedUpdate, then routines waiting for it
   Update,           // Update, then the behaviours' delayed calls that are due
   Coroutines,       // next-frame, timed, yieldable, async-operation and routine waits
+  Navigation,       // navigation agents: pending paths, then steering
   Animators,        // hooks only: the animation layer's pass over animators and legacy animations
   LateUpdate,
   Render,            // hooks only: every enabled camera renders (the render layer's pass)

@@ -28,6 +28,9 @@ class Scene {
   // active. A game object that has a parent is refused with a console error.
   void AddRootGameObject(GameObject* root);
 
+  // Keeps data that belongs to the scene (its navigation mesh) until the scene is unloaded.
+  void KeepWhileLoaded(std::shared_ptr<void> data) { kept_.push_back(std::move(data)); }
+
  private:
   friend class GameObject;
   friend class Transform;
@@ -36,6 +39,7 @@ class Scene {
   std::string name_;
   bool loaded_;
   std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace engine

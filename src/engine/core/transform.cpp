@@ -43,9 +43,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     set_position(worldPosition);
     set_rotation(worldRotation);
     Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one;
-    localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                   SafeDivide(worldScale.z, parentScale.z)};
+    set_localScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                    SafeDivide(worldScale.z, parentScale.z)});
   }
+  ++poseVersion_;
   object->RefreshActivation();
 }
 
@@ -124,13 +125,13 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 position) {
-  localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+  set_localPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position);
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::set_rotation(Quaternion rotation) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+  set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -142,6 +143,14 @@ Vector3 Transform::lossyScale() const {
 Vector3 Transform::forward() const { return rotation() * Vector3::forward; }
 Vector3 Transform::right() const { return rotation() * Vector3::right; }
 Vector3 Transform::up() const { return rotation() * Vector3::up; }
+
+void Transform::set_forward(Vector3 direction) { set_rotation(Quaternion::LookRotation(direction)); }
+void Transform::set_up(Vector3 direction) { set_rotation(Quaternion::FromToRotation(Vector3::up, direction)); }
+void Transform::set_right(Vector3 direction) { set_rotation(Quaternion::FromToRotation(Vector3::right, direction)); }
+
+void Transform::Rotate(Vector3 axis, float angle) {
+  set_localRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,13 +41,22 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(Vector3 position) { localPosition_ = position; }
+  void set_localPosition(Vector3 position) {
+    localPosition_ = position;
+    ++poseVersion_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(Quaternion rotation) { localRotation_ = rotation; }
+  void set_localRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    ++poseVersion_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 scale) { localScale_ = scale; }
+  void set_localScale(Vector3 scale) {
+    localScale_ = scale;
+    ++poseVersion_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void set_localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void set_localEulerAngles(Vector3 degrees) { set_localRotation(Quaternion::Euler(degrees)); }
 
   Vector3 position() const;
   void set_position(Vector3 position);
@@ -60,6 +70,17 @@ class Transform final : public Component {
   Vector3 forward() const;
   Vector3 right() const;
   Vector3 up() const;
+  // Turns the object so that its forward is the direction, with the world's up as up.
+  void set_forward(Vector3 direction);
+  // Turn the object by the shortest rotation from the world's up (right) axis onto the direction.
+  void set_up(Vector3 direction);
+  void set_right(Vector3 direction);
+  // Turns the object by angle degrees about an axis of its own space.
+  void Rotate(Vector3 axis, float angle);
+
+  // Goes up whenever any transform's local position, rotation, scale or parent changes, so that
+  // caches of world-space data (the colliders') know when to refresh.
+  static std::uint64_t poseVersion() { return poseVersion_; }
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
@@ -79,6 +100,8 @@ class Transform final : public Component {
 
   // The list that holds this transform's game object: the parent's children or the scene's roots.
   std::vector<std::shared_ptr<GameObject>>* siblings() const;
+
+  static inline std::uint64_t poseVersion_ = 0;
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/scene/content_error.h"
+#include "engine/scene/scene_nav_mesh.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ class TreeChecker {
       const nlohmann::json& objects = Member(document, "objects", "", nlohmann::json::value_t::array);
       for (size_t i = 0; i < objects.size(); ++i)
         CheckObject(objects[i], "objects[" + std::to_string(i) + "]");
+      ReadSceneNavMesh(document, source_);
     } else {
       if (!document.contains("object")) Fail("object", "a template holds one object");
       CheckObject(document["object"], "object");

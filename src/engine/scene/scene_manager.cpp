@@ -8,10 +8,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_json.h"
 #include "engine/scene/placing_roots.h"
+#include "engine/scene/scene_nav_mesh.h"
 
 namespace engine {
 namespace {
@@ -144,11 +146,13 @@ void SceneManager::ApplyRequests() {
 
 void SceneManager::ApplyLoad(const Request& request) {
   Engine& engine = Engine::Instance();
+  std::shared_ptr<const NavMeshData> navMesh = ReadSceneNavMesh(*request.document, request.source);
   if (request.mode == LoadSceneMode::Single) {
     for (Scene* scene : engine.scenes()) engine.UnloadScene(*scene);
   }
   Scene& scene = engine.CreateScene(request.name);
   if (request.mode == LoadSceneMode::Single) engine.SetActiveScene(scene);
+  if (navMesh) scene.KeepWhileLoaded(NavMesh::AddNavMeshData(std::move(navMesh)));
   ObjectTreeReader reader(request.source, assets_);
   std::vector<GameObject*> roots = reader.ReadCheckedScene(*request.document);
   // Every object is in the scene before the first one wakes.

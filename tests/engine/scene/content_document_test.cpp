@@ -63,6 +63,16 @@ TEST(ContentJson, ANumberTooLargeForADoubleIsBadContentToo) {
   }
 }
 
+TEST(ContentJson, ANumberTooLargeForAnyNumberTypeIsBadContent) {
+  try {
+    ParseContentJson("{\"x\": 1E999999}", "huge.scene");
+    FAIL() << "no error";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("huge.scene: bad JSON ("), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("number overflow"), std::string::npos) << error.what();
+  }
+}
+
 TEST(ContentDocument, AcceptsAWellFormedTree) {
   EXPECT_EQ(ErrorOf(R"({"format": "halcyra-scene", "version": 1, "objects": [
       {"id": 1, "name": "Root", "active": false, "layer": 5, "tag": "Player",

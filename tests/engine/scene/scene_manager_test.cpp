@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/engine_fixture.h"
 #include "engine/core/scene.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/scene/find_game_object.h"
 #include "engine/scene/probe_types.h"
 #include "support/temp_dir.h"
@@ -189,6 +190,45 @@ TEST_F(SceneManagerTest, FindLooksUpActiveObjectsByNameAndPath) {
   EXPECT_EQ(FindGameObject("UI Root/Camera/Hidden"), nullptr);
   EXPECT_EQ(FindGameObject(""), nullptr);
   EXPECT_EQ(FindGameObject("UI Root"), FindGameObject("/UI Root/"));
+}
+
+TEST_F(SceneManagerTest, AScenesNavigationMeshIsInUseWhileTheSceneIsLoaded) {
+  const std::string square = R"("navMesh": {"vertices": [[0,0,0],[4,0,0],[4,0,4],[0,0,4]],
+                                            "triangles": [[0,1,2],[0,2,3]]})";
+  content.Write("Scenes/Walk.scene",
+                R"({"format": "halcyra-scene", "version": 1, "objects": [], )" + square + "}");
+  content.Write("Scenes/High.scene", R"({"format": "halcyra-scene", "version": 1, "objects": [],
+      "navMesh": {"vertices": [[0,9,0],[4,9,0],[4,9,4]], "triangles": [[0,1,2]]}})");
+  engine::NavMeshHit hit;
+  ASSERT_TRUE(manager().LoadScene("Walk"));
+  EXPECT_FALSE(engine::NavMesh::SamplePosition({2, 1, 2}, hit, 5)) << "not before the scene phase";
+  Step();
+  ASSERT_TRUE(engine::NavMesh::SamplePosition({2, 1, 2}, hit, 5));
+  EXPECT_EQ(hit.position, engine::Vector3(2, 0, 2));
+
+  manager().LoadScene("High", LoadSceneMode::Additive);
+  Step();
+  EXPECT_EQ(engine::NavMesh::CalculateTriangulation().indices.size(), 9u);
+  manager().UnloadSceneAsync("Walk");
+  Step();
+  ASSERT_TRUE(engine::NavMesh::SamplePosition({3, 1, 1}, hit, 10));
+  EXPECT_EQ(hit.position, engine::Vector3(3, 9, 1)) << "only the high scene's mesh is left";
+  manager().LoadScene("Walk");
+  Step();
+  EXPECT_EQ(engine::NavMesh::CalculateTriangulation().indices.size(), 6u) << "a single load unloads the rest";
+}
+
+TEST_F(SceneManagerTest, ABadNavigationMeshRefusesTheScene) {
+  content.Write("Scenes/Bad.scene", R"({"format": "halcyra-scene", "version": 1, "objects": [],
+      "navMesh": {"vertices": [[0,0,0],[1,0,0]], "triangles": [[0,1,2]]}})");
+  EXPECT_FALSE(manager().LoadScene("Bad"));
+  EXPECT_TRUE(
+      capture->Contains("Bad.scene: navMesh.triangles[0][2]: a vertex index is a whole number from 0 to 1"));
+  content.Write("Scenes/Flat.scene", R"({"format": "halcyra-scene", "version": 1, "objects": [],
+      "navMesh": {"vertices": [[0,0,0],[1,0,0],[2,0,0]], "triangles": [[0,1,2]]}})");
+  EXPECT_FALSE(manager().LoadScene("Flat"));
+  EXPECT_TRUE(
+      capture->Contains("Flat.scene: navMesh: triangle 0 (vertices 0 (0.000000, 0.000000, 0.000000)"));
 }
 
 TEST_F(SceneManagerTest, KeepsTheBackgroundLoadingPriority) {
