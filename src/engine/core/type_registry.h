@@ -364,7 +364,34 @@ struct FieldTypeOf<std::vector<E>> {
 
 // A record type declares `static const engine::RecordInfo& StaticRecord();` (see MakeRecord).
 template <class R>
-  requires requires { { R::StaticRecord() } -> std::same_as<const RecordInfo&>; }
+concept SavedRecord = requires {
+  { R::StaticRecord() } -> std::same_as<const RecordInfo&>;
+};
+
+// An array of records held by shared pointers, so that others can share an element and outlive the
+// array's replacement; loading makes a fresh record for every element.
+template <SavedRecord R>
+struct FieldTypeOf<std::vector<std::shared_ptr<R>>> {
+  using Array = std::vector<std::shared_ptr<R>>;
+  static const FieldType& Get() {
+    static const FieldType type = [] {
+      FieldType t{FieldKind::Array};
+      t.element = &FieldTypeFor<R>();
+      t.arraySize = [](const void* storage) { return static_cast<const Array*>(storage)->size(); };
+      t.arrayResize = [](void* storage, std::size_t size) { static_cast<Array*>(storage)->resize(size); };
+      // An empty element gets its record on first use.
+      t.arrayAt = [](void* storage, std::size_t index) -> void* {
+        std::shared_ptr<R>& element = (*static_cast<Array*>(storage))[index];
+        if (!element) element = std::make_shared<R>();
+        return element.get();
+      };
+      return t;
+    }();
+    return type;
+  }
+};
+
+template <SavedRecord R>
 struct FieldTypeOf<R> {
   static const FieldType& Get() {
     static const FieldType type = [] {
