@@ -16,6 +16,7 @@
 #include "assets/resident_object_manager.h"
 #include "assets/wait_load_asset.h"
 #include "base/host_config.h"
+#include "bench_idle_frame.h"
 #include "bench_timing.h"
 #include "client/resource_manager.h"
 #include "engine/core/behaviour.h"
@@ -36,31 +37,6 @@ constexpr int kEffects = 10000;
 constexpr int kPlaying = 1000;
 constexpr double kFrame = 1.0 / 40.0;
 
-class Idle : public engine::Behaviour {
-  ENGINE_OBJECT(Idle, engine::Behaviour)
-
- protected:
-  [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
-};
-
-}  // namespace
-
-ENGINE_DEFINE_TYPE(Idle, "Bench.IdleEffectBaseline")
-
-namespace {
-
-// Seconds per frame, the best of several rounds of frames.
-double FrameSeconds() {
-  double best = 1e9;
-  for (int round = 0; round < 20; ++round) {
-    constexpr int kFrames = 20;
-    best = std::min(best, bench_timing::SecondsOf([] {
-                            for (int frame = 0; frame < kFrames; ++frame) engine::Engine::Instance().Step(kFrame);
-                          }) / kFrames);
-  }
-  return best;
-}
-
 // An effect whose control has its root's particle system and two children's.
 Halcyra::EffectControl* MakeEffect() {
   engine::GameObject* root = engine::GameObject::Create("effect");
@@ -80,9 +56,10 @@ Halcyra::EffectControl* MakeEffect() {
 void BM_EffectControlFrame(benchmark::State& state) {
   auto& engine = engine::Engine::Instance();
   engine.Reset();
-  for (int i = 0; i < kEffects; ++i) engine::GameObject::Create("idle")->AddComponent<Idle>();
+  for (int i = 0; i < kEffects; ++i)
+    engine::GameObject::Create("idle")->AddComponent<bench_idle_frame::IdleBehaviour>();
   engine.Step(kFrame);
-  const double baseline = FrameSeconds();
+  const double baseline = bench_idle_frame::BestFrameSeconds(kFrame);
   engine.Reset();
 
   for (int i = 0; i < kEffects; ++i) {
@@ -147,7 +124,9 @@ class LoadedPool {
     BrumelFramework::LuaObjectPool::Clear();
   }
 
-  void Run(const char* loop) const { lua_->lua()->DoString(std::string(loop) + "(" + std::to_string(kRounds) + ")"); }
+  void Run(const char* loop) const {
+    lua_->lua()->DoString(std::string(loop) + "(" + std::to_string(kRounds) + ")");
+  }
   size_t Instances() const { return pool_->LookUpCount(); }
 
  private:
@@ -161,10 +140,11 @@ class LoadedPool {
         << R"({"format": "halcyra-template", "version": 1, "object": {"name": "Fx1001",
               "components": [{"type": "Halcyra.EffectControl"}, {"type": "engine.ParticleSystem"}],
               "children": [{"name": "Glow", "components": [{"type": "engine.ParticleSystem"}]}]}})";
-    std::ofstream(source / "scenes/Boot.scene") << R"({"format": "halcyra-scene", "version": 1, "objects": []})";
+    std::ofstream(source / "scenes/Boot.scene")
+        << R"({"format": "halcyra-scene", "version": 1, "objects": []})";
     const std::filesystem::path out = dir / "out";
-    const std::string command =
-        std::string(HALCYRA_BUNDLE_TOOL) + " build '" + source.string() + "' '" + out.string() + "' >/dev/null";
+    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + source.string() + "' '" +
+                                out.string() + "' >/dev/null";
     if (std::system(command.c_str()) != 0) std::abort();
     base::HostConfig::Current().Set("application.streamingAssetsPath", (out / "StreamingAssets").string());
     base::HostConfig::Current().Set("application.persistentDataPath", (dir / "data").string());

@@ -17,7 +17,9 @@ void DescribeEffectAttacher(engine::TypeBuilder<EffectAttacher>& type) {
       .Field("m_FreeLoad", &EffectAttacher::m_FreeLoad);
 }
 
-bool Matches(const EffectAttacher::Data& slot, const std::string& key) { return key.empty() || slot.key == key; }
+bool Matches(const EffectAttacher::Data& slot, const std::string& key) {
+  return key.empty() || slot.key == key;
+}
 
 }  // namespace
 
@@ -117,7 +119,8 @@ void EffectAttacher::CleanData(const std::string& key) {
 engine::Transform* EffectAttacher::TargetParent(const Data& sourceSlot, const EffectAttacher& source) const {
   engine::Transform* sourceParent = sourceSlot.parent.get();
   if (!sourceParent || sourceParent == source.transform()) return transform();
-  const std::optional<std::string> path = BrumelFramework::Tools::FindChildPath(sourceParent, source.transform());
+  const std::optional<std::string> path =
+      BrumelFramework::Tools::FindChildPath(sourceParent, source.transform());
   if (!path || path->empty()) return transform();
   return transform()->Find(*path);
 }

@@ -25,11 +25,11 @@ class EffectAttacher : public engine::Behaviour {
   // and finds it removed by its dirty mark.
   struct Data {
     std::string key;
-    std::int32_t effectId = 0;  // 0 or less never requests anything
+    std::int32_t effectId = 0;              // 0 or less never requests anything
     engine::Ref<engine::Transform> parent;  // none: the attacher's own transform
     bool visible = true;
     engine::Ref<engine::GameObject> obj;  // the instance, once it arrived
-    bool dirty = true;  // needs a (new) instance; also marks a removed slot
+    bool dirty = true;                    // needs a (new) instance; also marks a removed slot
 
     static const engine::RecordInfo& StaticRecord();
   };

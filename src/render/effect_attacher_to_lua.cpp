@@ -32,11 +32,13 @@ void Facade::CleanData(int32_t comHandle, const std::optional<std::string>& key)
 }
 
 void Facade::SetAllVisible(int32_t comHandle, int32_t visible) {
-  if (EffectAttacher* attacher = GetCom(comHandle)) attacher->SetAllVisible(ToLuaAccelerator::intToBool(visible));
+  if (EffectAttacher* attacher = GetCom(comHandle))
+    attacher->SetAllVisible(ToLuaAccelerator::intToBool(visible));
 }
 
 void Facade::SetVisible(int32_t comHandle, const std::string& key, int32_t visible) {
-  if (EffectAttacher* attacher = GetCom(comHandle)) attacher->SetVisible(key, ToLuaAccelerator::intToBool(visible));
+  if (EffectAttacher* attacher = GetCom(comHandle))
+    attacher->SetVisible(key, ToLuaAccelerator::intToBool(visible));
 }
 
 namespace {

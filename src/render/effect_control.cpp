@@ -72,7 +72,9 @@ std::vector<engine::Ref<engine::Animation>>& EffectControl::Animations() {
   return animations_.parts;
 }
 
-void EffectControl::ApplySpeed(engine::ParticleSystem& system) const { system.main.simulationSpeed = playbackSpeed; }
+void EffectControl::ApplySpeed(engine::ParticleSystem& system) const {
+  system.main.simulationSpeed = playbackSpeed;
+}
 
 void EffectControl::ApplySpeed(engine::Animator& animator) const { animator.set_speed(playbackSpeed); }
 

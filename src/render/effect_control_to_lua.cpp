@@ -87,7 +87,9 @@ class ControlEvent {
     if (function.valid()) Event().AddKeyed(luabind::FunctionKey{function}, [function] { function.Call(); });
   }
   // Removes the handler added last with this function; false when there is none.
-  bool Remove(const luabind::LuaFunction& function) { return Event().RemoveKeyed(luabind::FunctionKey{function}); }
+  bool Remove(const luabind::LuaFunction& function) {
+    return Event().RemoveKeyed(luabind::FunctionKey{function});
+  }
 
  private:
   EffectControl::Event& Event() {

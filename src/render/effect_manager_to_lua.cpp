@@ -18,7 +18,8 @@ using Facade = EffectManagerToLua;
 
 EffectManager& Require(const char* operation) {
   EffectManager* manager = EffectManager::Singleton();
-  if (!manager) throw std::runtime_error(std::string("EffectManagerToLua::") + operation + " error!no EffectManager");
+  if (!manager)
+    throw std::runtime_error(std::string("EffectManagerToLua::") + operation + " error!no EffectManager");
   return *manager;
 }
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "support/game_run.h"
 #include "support/game_scenes.h"
-#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -190,19 +190,8 @@ TEST(AnimatorEndToEnd, MainDrivesAnAnimatorThroughTheFacadeOverFrames) {
   dir.Write("src/bundles/Roles/Hero/hero.controller", kHeroController);
   dir.Write("src/bundles/Roles/Calm/calm.controller", kCalmController);
   dir.Write("src/bundles/Roles/Swords/sword.overrideController", kSwordController);
-  std::string output;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" +
-                                            (dir / "src").string() + "' '" + (dir / "content").string() + "'",
-                                        output),
-            0)
-      << output;
   std::string console;
-  ASSERT_EQ(testing_support::RunCommand(
-                std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "content").string() +
-                    "' --fast --frames 1000 --persistent '" + (dir / "data").string() + "' </dev/null",
-                console),
-            0)
-      << console;
+  ASSERT_TRUE(testing_support::BuildAndRunGame(dir, "--frames 1000", console));
 
   const std::string fails = "fail: AnimatorToLua::";
   const std::string shown[][2] = {

@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "support/game_run.h"
 #include "support/game_scenes.h"
-#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -176,19 +176,8 @@ TEST(EffectsEndToEnd, MainDrivesTheEffectFacadesOverFrames) {
   dir.Write("src/bundles/Effect/3700.prefab/3700.prefab", kEffect3700);
   dir.Write("src/bundles/Roles/Hero/hero.prefab", kHero);
   dir.Write("src/bundles/Roles/Hero/pet.prefab", kPet);
-  std::string output;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" +
-                                            (dir / "src").string() + "' '" + (dir / "content").string() + "'",
-                                        output),
-            0)
-      << output;
   std::string console;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "content").string() +
-                                            "' --fast --fps 32 --frames 3000 --persistent '" +
-                                            (dir / "data").string() + "' </dev/null",
-                                        console),
-            0)
-      << console;
+  ASSERT_TRUE(testing_support::BuildAndRunGame(dir, "--fps 32 --frames 3000", console));
 
   const std::string shown[][2] = {
       {"widget", "5 of 9"},
@@ -218,11 +207,13 @@ TEST(EffectsEndToEnd, MainDrivesTheEffectFacadesOverFrames) {
   for (const auto& [name, value] : shown) {
     EXPECT_NE(console.find("e2e: " + name + " = " + value), std::string::npos) << name << " = " << value;
   }
-  EXPECT_NE(console.find("EffectAttacher::CombineData error!cannot transfer from itself!key=copy"), std::string::npos);
+  EXPECT_NE(console.find("EffectAttacher::CombineData error!cannot transfer from itself!key=copy"),
+            std::string::npos);
   EXPECT_NE(console.find("EffectAttacherToLua::CombineData error!data source is null!com handle=12345"),
             std::string::npos);
   size_t errors = 0;
-  for (size_t at = console.find("[Error]"); at != std::string::npos; at = console.find("[Error]", at + 1)) ++errors;
+  for (size_t at = console.find("[Error]"); at != std::string::npos; at = console.find("[Error]", at + 1))
+    ++errors;
   EXPECT_EQ(errors, 2u) << console;
   EXPECT_EQ(console.find("[Exception]"), std::string::npos) << console;
   EXPECT_EQ(console.find("stopped after 3000 frames"), std::string::npos) << console;

@@ -38,8 +38,8 @@ struct ModelSlot {
 };
 
 std::ostream& operator<<(std::ostream& out, const ModelSlot& slot) {
-  return out << "{" << slot.key << " " << slot.id << " '" << slot.path << "' " << (slot.visible ? "shown" : "hidden")
-             << "}";
+  return out << "{" << slot.key << " " << slot.id << " '" << slot.path << "' "
+             << (slot.visible ? "shown" : "hidden") << "}";
 }
 
 // The slot lists of attachers as the operations change them, arrivals aside: after every arrival is in,
@@ -95,7 +95,8 @@ class EffectAttacherTest : public effect_testing::EffectPoolTest {
     for (const Node& node : nodes) {
       const std::string path = node.path;
       const size_t slash = path.rfind('/');
-      Transform* parent = slash == std::string::npos ? root->transform() : root->transform()->Find(path.substr(0, slash));
+      Transform* parent =
+          slash == std::string::npos ? root->transform() : root->transform()->Find(path.substr(0, slash));
       GameObject* child = GameObject::Create(slash == std::string::npos ? path : path.substr(slash + 1));
       child->set_layer(node.layer);
       child->transform()->SetParent(parent, false);
@@ -137,7 +138,8 @@ class EffectAttacherTest : public effect_testing::EffectPoolTest {
       for (const auto& slot : attacher->m_Data) {
         GameObject* instance = slot->obj.get();
         if (!instance) continue;
-        if (!held.insert(instance).second) return ::testing::AssertionFailure() << "held twice: " << instance->name();
+        if (!held.insert(instance).second)
+          return ::testing::AssertionFailure() << "held twice: " << instance->name();
         if (!Model::Delivers(slot->effectId))
           return ::testing::AssertionFailure() << "an instance for " << slot->effectId;
         if (PoolOf(slot->effectId)->IsIdle(instance))
@@ -161,7 +163,8 @@ class EffectAttacherTest : public effect_testing::EffectPoolTest {
       for (const auto& slot : attacher->m_Data) {
         GameObject* instance = slot->obj.get();
         if ((instance != nullptr) != Model::Delivers(slot->effectId))
-          return ::testing::AssertionFailure() << "slot of " << slot->effectId << (instance ? " holds" : " is empty");
+          return ::testing::AssertionFailure()
+                 << "slot of " << slot->effectId << (instance ? " holds" : " is empty");
         if (!instance) continue;
         ++held;
         Transform* parent = slot->parent.get();
@@ -177,17 +180,21 @@ class EffectAttacherTest : public effect_testing::EffectPoolTest {
       }
     }
     if (pool->LookUpCount() != held + IdleInstances())
-      return ::testing::AssertionFailure() << pool->LookUpCount() << " instances, " << held << " held, "
-                                           << IdleInstances() << " idle";
+      return ::testing::AssertionFailure()
+             << pool->LookUpCount() << " instances, " << held << " held, " << IdleInstances() << " idle";
     return HeldOnce(attachers);
   }
 
   const std::vector<Node> kNodesA{{"Body", 8}, {"Body/Hand", 10}, {"Head", 9}};
   const std::vector<Node> kNodesB{{"Body", 8}, {"Head", 3}, {"Tail", 12}};
-  const std::vector<ModelSlot> kSlotsA{
-      {"buff", 1001, "Body/Hand", true}, {"aura", 1002, "", true}, {"buff", 0, "Head", true}, {"aura", 1003, "Body", true}};
-  const std::vector<ModelSlot> kSlotsB{
-      {"buff", 1004, "", true}, {"aura", 1001, "Body", false}, {"", 1002, "Head", true}, {"buff", 1002, "Tail", true}};
+  const std::vector<ModelSlot> kSlotsA{{"buff", 1001, "Body/Hand", true},
+                                       {"aura", 1002, "", true},
+                                       {"buff", 0, "Head", true},
+                                       {"aura", 1003, "Body", true}};
+  const std::vector<ModelSlot> kSlotsB{{"buff", 1004, "", true},
+                                       {"aura", 1001, "Body", false},
+                                       {"", 1002, "Head", true},
+                                       {"buff", 1002, "Tail", true}};
 };
 
 TEST_F(EffectAttacherTest, RandomSequencesKeepTheModelsSlotsAndHoldEveryInstanceOnce) {
@@ -217,8 +224,8 @@ TEST_F(EffectAttacherTest, RandomSequencesKeepTheModelsSlotsAndHoldEveryInstance
           const bool fromA = pick(2) == 0;
           const bool filterSource = pick(2) == 0;
           const bool transfer = pick(2) == 0;
-          trail += name + ".Combine('" + key + "', " + (fromA ? "A" : "B") + (filterSource ? ", filter" : "") +
-                   (transfer ? ", transfer" : "") + ") ";
+          trail += name + ".Combine('" + key + "', " + (fromA ? "A" : "B") +
+                   (filterSource ? ", filter" : "") + (transfer ? ", transfer" : "") + ") ";
           target.CombineData(key, fromA ? *a : *b, filterSource, transfer);
           refusals += model.Combine(targetModel, key, fromA ? modelA : modelB, filterSource, transfer);
           break;
@@ -277,21 +284,23 @@ TEST_F(EffectAttacherTest, RandomSequencesKeepTheModelsSlotsAndHoldEveryInstance
 
 TEST_F(EffectAttacherTest, CombinedSlotsHangAtTheSamePathsAndMovedInstancesTakeTheirNewParentsLayers) {
   Warm(1001);
-  EffectAttacher* source = MakeAttacher("Source", 9, kNodesA,
-                                        {{"buff", 1001, "Body/Hand", true}, {"buff", 1001, "Head", false},
-                                         {"aura", 1001, "", true}});
+  EffectAttacher* source = MakeAttacher(
+      "Source", 9, kNodesA,
+      {{"buff", 1001, "Body/Hand", true}, {"buff", 1001, "Head", false}, {"aura", 1001, "", true}});
   EffectAttacher* target = MakeAttacher("Target", 12, {{"Body", 8}, {"Body/Hand", 4}, {"Head", 3}}, {});
   EffectAttacher* handless = MakeAttacher("Handless", 5, kNodesB, {});
   ASSERT_TRUE(Settle());
   GameObject* hand = source->m_Data[0]->obj.get();
   ASSERT_NE(hand, nullptr);
   EXPECT_EQ(hand->layer(), 10);
-  const std::vector<GameObject*> sourceInstances{hand, source->m_Data[1]->obj.get(), source->m_Data[2]->obj.get()};
+  const std::vector<GameObject*> sourceInstances{hand, source->m_Data[1]->obj.get(),
+                                                 source->m_Data[2]->obj.get()};
 
   target->CombineData("copy", *source, true, false);
   EXPECT_TRUE(target->m_Data.empty()) << "the source has no slot of the key";
   target->CombineData("buff", *source, true, false);
-  ASSERT_EQ(SlotsOf(*target), (std::vector<ModelSlot>{{"buff", 1001, "Body/Hand", true}, {"buff", 1001, "Head", false}}));
+  ASSERT_EQ(SlotsOf(*target),
+            (std::vector<ModelSlot>{{"buff", 1001, "Body/Hand", true}, {"buff", 1001, "Head", false}}));
   GameObject* copied = target->m_Data[0]->obj.get();
   ASSERT_NE(copied, nullptr);
   EXPECT_NE(copied, hand) << "a copy gets its own instance";
@@ -312,7 +321,8 @@ TEST_F(EffectAttacherTest, CombinedSlotsHangAtTheSamePathsAndMovedInstancesTakeT
   EXPECT_TRUE(Arrived({source, target}));
 
   handless->CombineData("all", *target, true, false);
-  EXPECT_EQ(SlotsOf(*handless), (std::vector<ModelSlot>{{"all", 1001, "Head", false}, {"all", 1001, "", true}}))
+  EXPECT_EQ(SlotsOf(*handless),
+            (std::vector<ModelSlot>{{"all", 1001, "Head", false}, {"all", 1001, "", true}}))
       << "slots whose parent path is missing here are skipped";
 
   GameObject* elsewhere = GameObject::Create("Elsewhere");
@@ -338,7 +348,8 @@ TEST_F(EffectAttacherTest, LateArrivalsForRemovedSlotsAndDestroyedAttachersGoBac
 
 TEST_F(EffectAttacherTest, ATransferFromItselfIsRefusedAndACopyFromItselfFollowsTheSteps) {
   Warm(1001);
-  EffectAttacher* attacher = MakeAttacher("Self", 9, kNodesA, {{"buff", 1001, "Body/Hand", true}, {"aura", 1001, "", false}});
+  EffectAttacher* attacher =
+      MakeAttacher("Self", 9, kNodesA, {{"buff", 1001, "Body/Hand", true}, {"aura", 1001, "", false}});
   ASSERT_TRUE(Settle());
   GameObject* hand = attacher->m_Data[0]->obj.get();
   const std::vector<ModelSlot> before = SlotsOf(*attacher);
@@ -347,9 +358,10 @@ TEST_F(EffectAttacherTest, ATransferFromItselfIsRefusedAndACopyFromItselfFollows
   attacher->CombineData("", *attacher, false, true);
   EXPECT_EQ(SlotsOf(*attacher), before);
   EXPECT_EQ(attacher->m_Data[0]->obj.get(), hand);
-  EXPECT_EQ(console->messages(engine::LogType::Error),
-            (std::vector<std::string>{"EffectAttacher::CombineData error!cannot transfer from itself!key=buff",
-                                      "EffectAttacher::CombineData error!cannot transfer from itself!key="}));
+  EXPECT_EQ(
+      console->messages(engine::LogType::Error),
+      (std::vector<std::string>{"EffectAttacher::CombineData error!cannot transfer from itself!key=buff",
+                                "EffectAttacher::CombineData error!cannot transfer from itself!key="}));
 
   attacher->CombineData("twin", *attacher, false, false);
   EXPECT_EQ(SlotsOf(*attacher), (std::vector<ModelSlot>{{"buff", 1001, "Body/Hand", true},

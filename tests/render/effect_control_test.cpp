@@ -110,11 +110,12 @@ class EffectControlTest : public engine_testing::EngineTest {
     std::string text = "ps=" + std::string(1, SystemState(*root)) +
                        (sparks ? std::string(1, SystemState(*sparks)) : "-") + "@" +
                        Speed(root->main.simulationSpeed);
-    text += " rig=" + OnOff(Child("Rig")->activeSelf()) + ":" + AnimatorState() + "@" + Speed(animator->speed());
+    text +=
+        " rig=" + OnOff(Child("Rig")->activeSelf()) + ":" + AnimatorState() + "@" + Speed(animator->speed());
     text += " spin=" + OnOff(spin->IsPlaying("spin")) + "@" + Speed(DefaultClipSpeed(Child("Spin")));
     text += " pulse=" + OnOff(pulse->IsPlaying("pulse")) + "@" + Speed(DefaultClipSpeed(Child("Pulse")));
-    text += " hidden=" + std::string(1, SystemState(*hidden)) + "@" + Speed(hidden->main.simulationSpeed) + "/" +
-            Speed(DefaultClipSpeed(Child("Hidden")));
+    text += " hidden=" + std::string(1, SystemState(*hidden)) + "@" + Speed(hidden->main.simulationSpeed) +
+            "/" + Speed(DefaultClipSpeed(Child("Hidden")));
     return text;
   }
 
@@ -215,55 +216,175 @@ struct TransitionCase {
 
 const TransitionCase kTransitions[] = {
     {"Play starts nothing by itself", {}, "play", State::Pending, 0, "", kUntouched},
-    {"the parts start in the next update, even with no delay", {}, "play f0.25", State::Playing, 0.25f, ".",
+    {"the parts start in the next update, even with no delay",
+     {},
+     "play f0.25",
+     State::Playing,
+     0.25f,
+     ".",
      kRunning},
     {"a delay holds the start", {0.5f}, "play f0.25", State::Pending, 0.25f, ".", kUntouched},
-    {"Pause while pending does nothing and the delay counts on", {0.5f}, "play pause f0.25 f0.25",
-     State::Playing, 0.5f, "..", kRunning},
-    {"Pause holds the parts and the time", {}, "play f0.25 pause f3", State::Paused, 0.25f, "..",
+    {"Pause while pending does nothing and the delay counts on",
+     {0.5f},
+     "play pause f0.25 f0.25",
+     State::Playing,
+     0.5f,
+     "..",
+     kRunning},
+    {"Pause holds the parts and the time",
+     {},
+     "play f0.25 pause f3",
+     State::Paused,
+     0.25f,
+     "..",
      "ps=zz@1 rig=on:Idle@0 spin=on@0 pulse=on@0 hidden=s@1/1"},
-    {"Resume plays the parts on at the playback speed", {}, "play f0.25 speed=2 pause resume f0.25",
-     State::Playing, 0.75f, "..", "ps=pp@2 rig=on:Idle@2 spin=on@2 pulse=on@2 hidden=s@1/1"},
-    {"Pause outside Playing and Resume outside Paused change nothing", {}, "pause resume play resume",
-     State::Pending, 0, "", kUntouched},
-    {"the play phase ends in fading with the parts stopped", {}, "sub play f5", State::Fading, 5, "F.",
+    {"Resume plays the parts on at the playback speed",
+     {},
+     "play f0.25 speed=2 pause resume f0.25",
+     State::Playing,
+     0.75f,
+     "..",
+     "ps=pp@2 rig=on:Idle@2 spin=on@2 pulse=on@2 hidden=s@1/1"},
+    {"Pause outside Playing and Resume outside Paused change nothing",
+     {},
+     "pause resume play resume",
+     State::Pending,
+     0,
+     "",
+     kUntouched},
+    {"the play phase ends in fading with the parts stopped",
+     {},
+     "sub play f5",
+     State::Fading,
+     5,
+     "F.",
      kStoppedAtOnce},
-    {"the run ends stopped after the fade-out", {}, "sub play f5 f1", State::Stopped, 6, "F.X.", kStoppedAtOnce},
-    {"every threshold is reached at equality", {0.5f, 1, 0.5f}, "sub play f0.5 f0.5 f0.5", State::Stopped, 1.5f,
-     ".F.X.", kStoppedAfterRunning},
-    {"with no fade-out both events fire in one update, fade-out first", {0, 5, 0}, "sub play f6",
-     State::Stopped, 6, "FX.", kStoppedAtOnce},
-    {"a looping effect never fades and raises nothing", {0, 1, 0, true}, "sub play f10", State::Playing, 10, ".",
-     kRunning},
-    {"Stop stops a looping effect's parts", {0, 1, 0, true}, "play f10 stop", State::Stopped, 10, ".",
+    {"the run ends stopped after the fade-out",
+     {},
+     "sub play f5 f1",
+     State::Stopped,
+     6,
+     "F.X.",
+     kStoppedAtOnce},
+    {"every threshold is reached at equality",
+     {0.5f, 1, 0.5f},
+     "sub play f0.5 f0.5 f0.5",
+     State::Stopped,
+     1.5f,
+     ".F.X.",
      kStoppedAfterRunning},
-    {"Play while playing stops the parts at once", {}, "play f0.25 wave play", State::Pending, 0.25f, ".",
-     "ps=ss@1 rig=off:Wave@1 spin=off@1 pulse=off@1 hidden=s@1/1"},
-    {"and restarts them in the next update", {}, "play f0.25 wave play f0.25", State::Playing, 0.5f, "..",
+    {"with no fade-out both events fire in one update, fade-out first",
+     {0, 5, 0},
+     "sub play f6",
+     State::Stopped,
+     6,
+     "FX.",
+     kStoppedAtOnce},
+    {"a looping effect never fades and raises nothing",
+     {0, 1, 0, true},
+     "sub play f10",
+     State::Playing,
+     10,
+     ".",
      kRunning},
-    {"Play after a finished run starts and stops the parts and fires both events in one update", {},
-     "sub play f6 sub play f0.25", State::Stopped, 6.25f, "FX.FX.", kStoppedAtOnce},
-    {"Stop keeps the time and the handlers and raises nothing", {}, "sub play f1 stop", State::Stopped, 1, ".",
+    {"Stop stops a looping effect's parts",
+     {0, 1, 0, true},
+     "play f10 stop",
+     State::Stopped,
+     10,
+     ".",
+     kStoppedAfterRunning},
+    {"Play while playing stops the parts at once",
+     {},
+     "play f0.25 wave play",
+     State::Pending,
+     0.25f,
+     ".",
+     "ps=ss@1 rig=off:Wave@1 spin=off@1 pulse=off@1 hidden=s@1/1"},
+    {"and restarts them in the next update",
+     {},
+     "play f0.25 wave play f0.25",
+     State::Playing,
+     0.5f,
+     "..",
+     kRunning},
+    {"Play after a finished run starts and stops the parts and fires both events in one update",
+     {},
+     "sub play f6 sub play f0.25",
+     State::Stopped,
+     6.25f,
+     "FX.FX.",
+     kStoppedAtOnce},
+    {"Stop keeps the time and the handlers and raises nothing",
+     {},
+     "sub play f1 stop",
+     State::Stopped,
+     1,
+     ".",
      kStoppedAfterRunning},
     {"Reset rewinds without stopping anything", {}, "play f1 reset", State::Stopped, 0, ".", kRunning},
-    {"speed 2 ends a five-second play phase after 2.5 s", {}, "speed=2 sub play f2.5", State::Fading, 5, "F.",
+    {"speed 2 ends a five-second play phase after 2.5 s",
+     {},
+     "speed=2 sub play f2.5",
+     State::Fading,
+     5,
+     "F.",
      "ps=ss@2 rig=off:Wave@2 spin=off@2 pulse=off@2 hidden=s@1/1"},
-    {"speed 0 freezes the effect in its phase", {}, "play f1 speed=0 f10", State::Playing, 1, "..",
+    {"speed 0 freezes the effect in its phase",
+     {},
+     "play f1 speed=0 f10",
+     State::Playing,
+     1,
+     "..",
      "ps=pp@0 rig=on:Idle@0 spin=on@0 pulse=on@0 hidden=s@1/1"},
     {"parts gathered at first use take the playback speed, the particle systems known from creation do not",
-     {0, 5, 1, false, 2}, "play f0.25", State::Playing, 0.5f, ".",
+     {0, 5, 1, false, 2},
+     "play f0.25",
+     State::Playing,
+     0.5f,
+     ".",
      "ps=pp@1 rig=on:Idle@2 spin=on@2 pulse=on@2 hidden=s@1/1"},
-    {"a fade-out handler that stops the effect prevents the finish", {}, "sub:stop sub play f5 f2",
-     State::Stopped, 5, "sF..", kStoppedAtOnce},
-    {"and the finish handlers wait for the next run", {}, "sub:stop sub play f5 play f1", State::Stopped, 6,
-     "sF.X.", kStoppedAtOnce},
-    {"a finish handler may reset and play again", {}, "sub:replay play f6 f0.25", State::Playing, 0.25f, "R..",
-     kRunning},
-    {"a handler subscribed during the finish goes with the others", {}, "sub:nested play f6 reset play f6",
-     State::Stopped, 6, "N..", kStoppedAtOnce},
-    {"a throwing handler leaves the others to run", {}, "sub:throw sub play f6", State::Stopped, 6, "FX.",
+    {"a fade-out handler that stops the effect prevents the finish",
+     {},
+     "sub:stop sub play f5 f2",
+     State::Stopped,
+     5,
+     "sF..",
      kStoppedAtOnce},
-    {"a part destroyed after gathering is skipped", {}, "play f0.25 kill-sparks stop", State::Stopped, 0.25f, ".",
+    {"and the finish handlers wait for the next run",
+     {},
+     "sub:stop sub play f5 play f1",
+     State::Stopped,
+     6,
+     "sF.X.",
+     kStoppedAtOnce},
+    {"a finish handler may reset and play again",
+     {},
+     "sub:replay play f6 f0.25",
+     State::Playing,
+     0.25f,
+     "R..",
+     kRunning},
+    {"a handler subscribed during the finish goes with the others",
+     {},
+     "sub:nested play f6 reset play f6",
+     State::Stopped,
+     6,
+     "N..",
+     kStoppedAtOnce},
+    {"a throwing handler leaves the others to run",
+     {},
+     "sub:throw sub play f6",
+     State::Stopped,
+     6,
+     "FX.",
+     kStoppedAtOnce},
+    {"a part destroyed after gathering is skipped",
+     {},
+     "play f0.25 kill-sparks stop",
+     State::Stopped,
+     0.25f,
+     ".",
      "ps=s-@1 rig=off:Idle@1 spin=off@1 pulse=off@1 hidden=s@1/1"},
 };
 
@@ -285,7 +406,8 @@ TEST_F(EffectControlTest, AThrowingHandlerIsLoggedAndTheEventStillEmpties) {
   Run("sub:throw sub play f6 reset play f6");
   EXPECT_EQ(log, "FX..");
   ASSERT_EQ(capture->messages(engine::LogType::Exception).size(), 1u);
-  EXPECT_NE(capture->messages(engine::LogType::Exception)[0].find("a failing fade-out handler"), std::string::npos);
+  EXPECT_NE(capture->messages(engine::LogType::Exception)[0].find("a failing fade-out handler"),
+            std::string::npos);
 }
 
 TEST_F(EffectControlTest, PropertiesReadTheFieldsAndTheState) {
@@ -365,8 +487,8 @@ class Model {
     };
     const std::string on = partsOn_ ? "on" : "off";
     return "ps=" + std::string(2, systems_) + "@" + speed(systemSpeed_) + " rig=" + on + ":" +
-           (restarted_ ? "Idle" : "Wave") + "@" + speed(partSpeed_) + " spin=" + (autoOn_ ? "on" : "off") + "@" +
-           speed(partSpeed_) + " pulse=" + (manualOn_ ? "on" : "off") + "@" + speed(partSpeed_) +
+           (restarted_ ? "Idle" : "Wave") + "@" + speed(partSpeed_) + " spin=" + (autoOn_ ? "on" : "off") +
+           "@" + speed(partSpeed_) + " pulse=" + (manualOn_ ? "on" : "off") + "@" + speed(partSpeed_) +
            " hidden=s@1/1";
   }
 
@@ -428,7 +550,8 @@ class Model {
 };
 
 TEST_F(EffectControlTest, RandomOperationSequencesMatchTheModel) {
-  const char* const kOperations[] = {"play", "stop", "pause", "resume", "reset", "sub", "f", "f", "f", "speed"};
+  const char* const kOperations[] = {"play", "stop", "pause", "resume", "reset",
+                                     "sub",  "f",    "f",     "f",      "speed"};
   const float kFrames[] = {0.125f, 0.5f, 1.25f, 3};
   const float kSpeeds[] = {0, 0.5f, 1, 2};
   for (unsigned seed = 1; seed <= 60; ++seed) {
@@ -467,7 +590,8 @@ TEST_F(EffectControlTest, RandomOperationSequencesMatchTheModel) {
       }
       Run(operation);
       trail += operation + " ";
-      ASSERT_STREQ(StateName(control->playState()), StateName(model.state())) << "seed " << seed << ": " << trail;
+      ASSERT_STREQ(StateName(control->playState()), StateName(model.state()))
+          << "seed " << seed << ": " << trail;
       ASSERT_FLOAT_EQ(control->elapsedTime(), model.elapsed()) << "seed " << seed << ": " << trail;
       ASSERT_EQ(log, expectedLog) << "seed " << seed << ": " << trail;
       ASSERT_EQ(Parts(), model.Parts()) << "seed " << seed << ": " << trail;

@@ -69,7 +69,9 @@ class EffectPoolTest : public foundation_testing::FoundationTest {
     FoundationTest::TearDown();
   }
 
-  std::shared_ptr<Vesk::GameObjectPool::Pool> PoolOf(int32_t id) const { return pool->getPool(effects->AssetId(id)); }
+  std::shared_ptr<Vesk::GameObjectPool::Pool> PoolOf(int32_t id) const {
+    return pool->getPool(effects->AssetId(id));
+  }
   // Frames until no effect pool is loading, then one more, in which the pools answer their waiting takes.
   ::testing::AssertionResult Settle() {
     const bool loaded = testing_support::FramesUntil(
@@ -82,7 +84,8 @@ class EffectPoolTest : public foundation_testing::FoundationTest {
         },
         kFrame);
     Step(kFrame);
-    return loaded ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a template load did not end";
+    return loaded ? ::testing::AssertionSuccess()
+                  : ::testing::AssertionFailure() << "a template load did not end";
   }
   // Makes the pool of the id and waits for its template.
   void Warm(int32_t id) {

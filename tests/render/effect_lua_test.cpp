@@ -51,9 +51,10 @@ class EffectLuaTest : public luabridge_testing::LuaManagerTest {
 TEST_F(EffectLuaTest, TheClassShowsExactlyItsPublicMembers) {
   const luabind::ClassDef* control = ClassRegistry::Instance().Find("Halcyra.EffectControl");
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(ClassRegistry::Instance().MemberNames(*control),
-            (std::vector<std::string>{"Duration", "Fadeout", "FadeoutEvent", "FinishEvent", "IsLooping", "IsPaused",
-                                      "IsStopped", "Pause", "Play", "PlaybackSpeed", "Reset", "Resume", "Stop"}));
+  EXPECT_EQ(
+      ClassRegistry::Instance().MemberNames(*control),
+      (std::vector<std::string>{"Duration", "Fadeout", "FadeoutEvent", "FinishEvent", "IsLooping", "IsPaused",
+                                "IsStopped", "Pause", "Play", "PlaybackSpeed", "Reset", "Resume", "Stop"}));
   const luabind::ClassDef* handler = ClassRegistry::Instance().Find("Vesk.EffectControlToLua.Handler");
   ASSERT_NE(handler, nullptr);
   EXPECT_TRUE(ClassRegistry::Instance().MemberNames(*handler).empty());
@@ -124,12 +125,23 @@ TEST_F(EffectLuaTest, AHandleThatNamesNoControlFailsEveryOperationButTheSimulati
   Publish("other", engine::GameObject::Create("Other"));
   Run("collider = G.AddComponnent(other, 13)");
   // Each operation with the arguments that follow the handle.
-  const char* const kFailing[][2] = {
-      {"GetDuration", ""},       {"GetFadeout", ""},         {"GetIsLooping", ""},   {"SetIsLooping", ", 1"},
-      {"GetIsPaused", ""},       {"GetIsStopped", ""},       {"GetPlaybackSpeed", ""}, {"SetPlaybackSpeed", ", 1"},
-      {"Play", ""},              {"Pause", ""},              {"Resume", ""},         {"Reset", ""},
-      {"Stop", ""},              {"AddFadeoutEvent", ", print"}, {"AddFinishEvent", ", print"},
-      {"RemoveFadeoutEvent", ", nil"}, {"RemoveFinishEvent", ", nil"}};
+  const char* const kFailing[][2] = {{"GetDuration", ""},
+                                     {"GetFadeout", ""},
+                                     {"GetIsLooping", ""},
+                                     {"SetIsLooping", ", 1"},
+                                     {"GetIsPaused", ""},
+                                     {"GetIsStopped", ""},
+                                     {"GetPlaybackSpeed", ""},
+                                     {"SetPlaybackSpeed", ", 1"},
+                                     {"Play", ""},
+                                     {"Pause", ""},
+                                     {"Resume", ""},
+                                     {"Reset", ""},
+                                     {"Stop", ""},
+                                     {"AddFadeoutEvent", ", print"},
+                                     {"AddFinishEvent", ", print"},
+                                     {"RemoveFadeoutEvent", ", nil"},
+                                     {"RemoveFinishEvent", ", nil"}};
   for (const auto& [operation, arguments] : kFailing) {
     SCOPED_TRACE(operation);
     const std::string name(operation);
@@ -143,10 +155,18 @@ TEST_F(EffectLuaTest, AHandleThatNamesNoControlFailsEveryOperationButTheSimulati
 }
 
 TEST_F(EffectLuaTest, TheManagerFacadeFailsWithoutAManager) {
-  const char* const kOperations[] = {"GetEffect(1, print)", "GetEffectFree(1, print)", "ForceGetEffect(1, print)",
-                                     "ForceGetEffectFree(1, print)", "CanPlay(1)", "SetFilterLevel(1)",
-                                     "GetFilterLevel()", "RefreshAllLevelFilters()", "SetWidget(1)", "GetWidget()",
-                                     "GetMaxWidget()", "RecycleEffect(effect)"};
+  const char* const kOperations[] = {"GetEffect(1, print)",
+                                     "GetEffectFree(1, print)",
+                                     "ForceGetEffect(1, print)",
+                                     "ForceGetEffectFree(1, print)",
+                                     "CanPlay(1)",
+                                     "SetFilterLevel(1)",
+                                     "GetFilterLevel()",
+                                     "RefreshAllLevelFilters()",
+                                     "SetWidget(1)",
+                                     "GetWidget()",
+                                     "GetMaxWidget()",
+                                     "RecycleEffect(effect)"};
   for (const std::string operation : kOperations) {
     SCOPED_TRACE(operation);
     const std::string name = operation.substr(0, operation.find('('));
@@ -160,14 +180,15 @@ TEST_F(EffectLuaTest, TheAttacherFacadeIgnoresHandlesThatNameNoAttacherAndReport
   slot->key = "buff";
   attacher->m_Data = {slot};
   Run("attacher = G.GetComponent(effect, 53)");
-  EXPECT_EQ(Try("A.CombineData(handle, 'buff', attacher, 0, 0) A.CleanData(0, nil) A.SetAllVisible(handle, 0) "
-                "A.SetVisible(0, 'buff', 0) return 'ok'"),
-            "ok");
+  EXPECT_EQ(
+      Try("A.CombineData(handle, 'buff', attacher, 0, 0) A.CleanData(0, nil) A.SetAllVisible(handle, 0) "
+          "A.SetVisible(0, 'buff', 0) return 'ok'"),
+      "ok");
   EXPECT_TRUE(capture->messages(engine::LogType::Error).empty());
   EXPECT_EQ(Try("A.CombineData(attacher, 'buff', handle, 0, 1) return 'ok'"), "ok");
   EXPECT_EQ(capture->messages(engine::LogType::Error),
-            std::vector<std::string>{"EffectAttacherToLua::CombineData error!data source is null!com handle=" +
-                                     Eval("handle")});
+            std::vector<std::string>{
+                "EffectAttacherToLua::CombineData error!data source is null!com handle=" + Eval("handle")});
   EXPECT_EQ(attacher->m_Data.size(), 1u) << "nothing was cleaned";
   Run("A.SetVisible(attacher, 'buff', 0)");
   EXPECT_FALSE(slot->visible);

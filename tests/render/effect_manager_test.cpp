@@ -41,9 +41,9 @@ class EffectManagerTest : public foundation_testing::FoundationTest {
     FoundationTest::SetUp();
     EffectLevelFilter::Level = EffectLevelFilter::LevelType::High;
     static int loaded = 0;
-    GameObject* original = engine::TemplateStore::Instance().Load(
-        engine::ParseContentJson(kManager, "managers.prefab"), "managers" + std::to_string(++loaded) + ".prefab",
-        nullptr);
+    GameObject* original =
+        engine::TemplateStore::Instance().Load(engine::ParseContentJson(kManager, "managers.prefab"),
+                                               "managers" + std::to_string(++loaded) + ".prefab", nullptr);
     manager = engine::Instantiate(original)->GetComponent<EffectManager>();
   }
 
@@ -57,15 +57,14 @@ struct WidgetCase {
 };
 
 const WidgetCase kWidgets[] = {
-    {1001, 4, false},  // below the threshold
-    {2005, 0, true},   // the map's widget wins over the interval's, and 0 always plays
-    {2000, 5, true},   // equal to the threshold
-    {2999, 5, true},   // both ends of an interval count
-    {2600, 5, true},   // of two overlapping intervals the first decides
-    {3000, 6, true},   // above the threshold
-    {3500, 6, true},
-    {3501, 0, true},  // nothing names it
-    {7, -4, false},   // a negative widget is below any threshold from 0 up
+    {1001, 4, false},                    // below the threshold
+    {2005, 0, true},                     // the map's widget wins over the interval's, and 0 always plays
+    {2000, 5, true},                     // equal to the threshold
+    {2999, 5, true},                     // both ends of an interval count
+    {2600, 5, true},                     // of two overlapping intervals the first decides
+    {3000, 6, true},                     // above the threshold
+    {3500, 6, true},   {3501, 0, true},  // nothing names it
+    {7, -4, false},                      // a negative widget is below any threshold from 0 up
     {4321, -2, false},
 };
 
@@ -114,7 +113,8 @@ TEST_F(EffectManagerTest, GetEffectFillsThePoolThatAssetIdNamesEvenForAnUpperCas
   auto* pool = GameObject::Create("Pool")->AddComponent<Vesk::GameObjectPool>();
   std::vector<std::string> answers;
   auto note = [&answers](const char* tag) {
-    return [&answers, tag](GameObject* obj) { answers.push_back(std::string(tag) + (obj ? ":obj" : ":none")); };
+    return
+        [&answers, tag](GameObject* obj) { answers.push_back(std::string(tag) + (obj ? ":obj" : ":none")); };
   };
   manager->set_Widget(5);
   manager->GetEffect(1001, note("filtered"), false, true);
@@ -130,7 +130,8 @@ TEST_F(EffectManagerTest, GetEffectFillsThePoolThatAssetIdNamesEvenForAnUpperCas
 
 TEST_F(EffectManagerTest, WithoutAPoolGetEffectAnswersNoneAndRecyclingDestroys) {
   int answers = 0;
-  manager->GetEffect(3000, [&answers](GameObject* obj) { answers += obj ? 10 : 1; }, false, false);
+  manager->GetEffect(
+      3000, [&answers](GameObject* obj) { answers += obj ? 10 : 1; }, false, false);
   EXPECT_EQ(answers, 1);
   engine::Ref<GameObject> stray = GameObject::Create("Stray");
   manager->RecycleEffect(nullptr);
@@ -168,7 +169,8 @@ class LevelFilterTest : public EffectManagerTest {
     return filter;
   }
   static std::string Shown(const EffectLevelFilter* filter) {
-    return std::string(filter->middles[0]->activeSelf() ? "M" : "m") + (filter->highs[0]->activeSelf() ? "H" : "h");
+    return std::string(filter->middles[0]->activeSelf() ? "M" : "m") +
+           (filter->highs[0]->activeSelf() ? "H" : "h");
   }
 };
 

@@ -11,8 +11,8 @@
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
 #include "render/effect_control.h"
-#include "render/effect_level_filter.h"
 #include "render/effect_fixture.h"
+#include "render/effect_level_filter.h"
 #include "support/lua_eval.h"
 
 namespace {
@@ -31,7 +31,8 @@ class EffectManagerPoolTest : public effect_testing::EffectPoolTest {
   }
   GameObject* Take(int32_t id) {
     GameObject* taken = nullptr;
-    effects->GetEffect(id, [&taken](GameObject* obj) { taken = obj; }, false, false);
+    effects->GetEffect(
+        id, [&taken](GameObject* obj) { taken = obj; }, false, false);
     return taken;
   }
 
@@ -103,7 +104,9 @@ class EffectManagerToLuaTest : public effect_testing::EffectPoolTest {
     EffectPoolTest::TearDown();
   }
   void Run(const std::string& chunk) { lua->lua()->DoString(chunk); }
-  std::string Eval(const std::string& expression) { return testing_support::EvalToString(*lua->lua(), expression); }
+  std::string Eval(const std::string& expression) {
+    return testing_support::EvalToString(*lua->lua(), expression);
+  }
   GameObject* Object(const std::string& handleExpression) {
     return LuaObjectPool::singleton().GetGameObject(std::stoi(Eval(handleExpression)));
   }
@@ -126,7 +129,8 @@ TEST_F(EffectManagerToLuaTest, GetFormsCallBackOnceWithANewHandleOrZero) {
   EXPECT_EQ(Eval("got.missing"), "0");
   Run("M.GetEffect(1001, keep('ready'))");
   EXPECT_NE(Eval("got.ready"), Eval("got.loading"));
-  EXPECT_EQ(Eval("M.CanPlay(1003) .. M.CanPlay(1001) .. ' ' .. M.GetWidget() .. ' ' .. M.GetMaxWidget()"), "01 5 2");
+  EXPECT_EQ(Eval("M.CanPlay(1003) .. M.CanPlay(1001) .. ' ' .. M.GetWidget() .. ' ' .. M.GetMaxWidget()"),
+            "01 5 2");
 }
 
 TEST_F(EffectManagerToLuaTest, RecycleGivesTheObjectBackAndReleasesItsHandleAndThoseMadeThroughIt) {
