@@ -10,6 +10,7 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
+#include "engine/core/math/plane.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -28,6 +29,7 @@ struct EventState {
   engine::Ref<UICamera> current;
   const UICamera::Touch* handling = nullptr;
   engine::Ref<engine::GameObject> hovered;
+  engine::Ref<engine::GameObject> selected;
 };
 
 EventState& State() {
@@ -161,6 +163,7 @@ UICamera::Touch& Begin(int32_t id, engine::Vector2 position) {
   touch.current = UICamera::Raycast(position, &camera);
   touch.pressed = touch.current;
   touch.pressedCamera = camera;
+  State().selected = touch.pressed;
   Handling handling(touch);
   Send(touch.pressed, [](UIEventReceiver& receiver) { receiver.OnPress(true); });
   return touch;
@@ -242,6 +245,16 @@ engine::GameObject* UICamera::GetPressed(int32_t touchId) {
   return found == State().touches.end() ? nullptr : found->second.pressed.get();
 }
 
+bool UICamera::IsPressed(const engine::GameObject* object) {
+  if (!object) return false;
+  for (const auto& [id, touch] : State().touches) {
+    if (touch.pressed.get() == object) return true;
+  }
+  return false;
+}
+
+engine::GameObject* UICamera::selectedObject() { return State().selected.get(); }
+
 engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** camera) {
   std::vector<UICamera*> cameras = State().cameras;
   std::stable_sort(cameras.begin(), cameras.end(), [](UICamera* a, UICamera* b) {
@@ -272,6 +285,17 @@ void UICamera::ProcessEvents() {
 
 engine::Camera* UICamera::cachedCamera() const { return GetComponent<engine::Camera>(); }
 
+std::optional<engine::Vector3> UICamera::ScreenPointOnPlane(engine::Vector2 screenPoint,
+                                                            const engine::Transform& surface) const {
+  const engine::Camera* view = cachedCamera();
+  if (!view) return std::nullopt;
+  const engine::Ray ray = view->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+  const engine::Plane plane(surface.TransformDirection(engine::Vector3::back), surface.position());
+  float enter = 0.0f;
+  if (!plane.Raycast(ray, enter) && enter == 0.0f) return std::nullopt;
+  return ray.GetPoint(enter);
+}
+
 void UICamera::OnEnable() { State().cameras.push_back(this); }
 
 void UICamera::OnDisable() {
@@ -281,6 +305,7 @@ void UICamera::OnDisable() {
   state.touches.clear();
   state.hovered.reset();
   state.current.reset();
+  state.selected.reset();
 }
 
 void UICamera::Update() {
