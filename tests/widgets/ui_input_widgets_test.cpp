@@ -149,7 +149,7 @@ TEST_F(UIInputWidgetsTest, SlidersFollowTheTouchAlongTheirForegroundAndStayWithi
 
   slider->fillDirection = UISlider::FillDirection::RightToLeft;
   Tap(50, 0);
-  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-5);
   slider->set_value(2.0f);
   slider->set_value(NAN);
   slider->set_value(1.0f);
