@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "luabridge/lua_manager_fixture.h"
 #include "luabridge/lua_ui_event_funcs.h"
+#include "luabridge/lua_ui_scene_fixture.h"
 #include "ui/widgets_clean.h"
 #include "ui/wrap_grid.h"
 #include "widgets/ui_grid.h"
@@ -19,39 +19,17 @@ namespace {
 using namespace widgets_testing;
 
 constexpr const char* kPrelude = R"lua(
-G = BrumelFramework.GameObjectToLua
 P, Gr, Tb = BrumelFramework.UIPanelToLua, BrumelFramework.UIGridToLua, BrumelFramework.UITableToLua
 S, W, WC = BrumelFramework.UIScrollViewToLua, BrumelFramework.WrapGridToLua, BrumelFramework.WidgetsCleanToLua
 F = BrumelFramework.LuaUIEventFuncsToLua
-heard, reports = {}, {}
-function logError(text) reports[#reports + 1] = text end
-function log(text) heard[#heard + 1] = text end
 )lua";
 
-class ContainerFacadesTest : public luabridge_testing::LuaManagerTest {
+class ContainerFacadesTest : public luabridge_testing::LuaUISceneTest {
  protected:
   void SetUp() override {
-    LuaManagerTest::SetUp();
-    engine::Input::Reset();
-    scene_ = BuildUIScene();
+    LuaUISceneTest::SetUp();
     Run(kPrelude);
   }
-  void TearDown() override {
-    engine::Input::Reset();
-    LuaManagerTest::TearDown();
-  }
-  // A component handle under the Lua name, for the object (published as name .. 'Obj') and kind.
-  void PublishCom(const std::string& name, engine::GameObject* object, int kind) {
-    Publish(name + "Obj", object);
-    Run(name + " = G.GetComponent(" + name + "Obj, " + std::to_string(kind) + ")");
-  }
-  std::string Heard() {
-    const std::string text = Eval("table.concat(heard, '|')");
-    Run("heard = {}");
-    return text;
-  }
-
-  UIScene scene_;
 };
 
 TEST_F(ContainerFacadesTest, PanelRegionSettersRewriteTheRegionWholeKeepingItsCentre) {

@@ -20,8 +20,8 @@
 #include "luabind/lua_state.h"
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_object_pool.h"
-#include "widgets/ui_label.h"
 #include "widgets/ui_grid.h"
+#include "widgets/ui_label.h"
 #include "widgets/ui_panel.h"
 
 namespace BrumelFramework {

@@ -7,8 +7,8 @@
 
 #include "base/host_config.h"
 #include "engine/physics/box_collider.h"
-#include "luabridge/lua_manager_fixture.h"
 #include "luabridge/lua_ui_event_funcs.h"
+#include "luabridge/lua_ui_scene_fixture.h"
 #include "ui/panel_manager.h"
 #include "ui/set_label_color_helper.h"
 #include "widgets/ui_input.h"
@@ -24,38 +24,22 @@ namespace {
 using namespace widgets_testing;
 
 constexpr const char* kPrelude = R"lua(
-G = BrumelFramework.GameObjectToLua
 I, T, S = BrumelFramework.UIInputToLua, BrumelFramework.UIToggleToLua, BrumelFramework.UISliderToLua
 U, L = BrumelFramework.UIGameObjectToLua, BrumelFramework.UILabelToLua
 F = BrumelFramework.LuaUIEventFuncsToLua
-heard, reports = {}, {}
-function logError(text) reports[#reports + 1] = text end
-function log(text) heard[#heard + 1] = text end
 )lua";
 
 const engine::Color kMarker{0.5f, 0.25f, 0.75f, 1.0f};
 
-class InputFacadesTest : public luabridge_testing::LuaManagerTest {
+class InputFacadesTest : public luabridge_testing::LuaUISceneTest {
  protected:
   void SetUp() override {
-    LuaManagerTest::SetUp();
-    engine::Input::Reset();
-    scene_ = BuildUIScene();
+    LuaUISceneTest::SetUp();
     Run(kPrelude);
   }
   void TearDown() override {
-    engine::Input::Reset();
     base::HostConfig::Current().Clear();
-    LuaManagerTest::TearDown();
-  }
-  void PublishCom(const std::string& name, engine::Component* component, int kind) {
-    Publish(name + "Obj", component->gameObject());
-    Run(name + " = G.GetComponent(" + name + "Obj, " + std::to_string(kind) + ")");
-  }
-  std::string Heard() {
-    const std::string text = Eval("table.concat(heard, '|')");
-    Run("heard = {}");
-    return text;
+    LuaUISceneTest::TearDown();
   }
 
   // A button with its own sprite and collider, and as direct children a label with a yellow outline,
@@ -87,15 +71,13 @@ class InputFacadesTest : public luabridge_testing::LuaManagerTest {
       w->set_color(kMarker);
     return b;
   }
-
-  UIScene scene_;
 };
 
 TEST_F(InputFacadesTest, InputsValidateWhatScriptsSetAndReportAMissingFieldByLog) {
   auto* input = Child(scene_.root, "Input")->AddComponent<widgets::UIInput>();
   input->validation = widgets::UIInput::Validation::Integer;
   input->label = Child(input->gameObject(), "Label")->AddComponent<widgets::UILabel>();
-  PublishCom("input", input, 4);
+  PublishCom("input", input->gameObject(), 4);
   Run("I.SetonChange(input, function() log('one ' .. I.GetText(input)) end)"
       " I.SetonChange(input, function() log('two') end) I.SetText(input, '-12ab3-') I.SetText(input, "
       "'-123')");
@@ -117,7 +99,7 @@ TEST_F(InputFacadesTest, TogglesFollowTheirGroupFromLua) {
   for (int i = 0; i < 3; ++i) {
     toggles[i] = Child(scene_.root, names[i])->AddComponent<widgets::UIToggle>();
     toggles[i]->group = 4;
-    PublishCom(names[i], toggles[i], 7);
+    PublishCom(names[i], toggles[i]->gameObject(), 7);
   }
   Run("T.SetStartActive(a)");
   engine::Engine::Instance().Step(0.02);
@@ -134,7 +116,7 @@ TEST_F(InputFacadesTest, TogglesFollowTheirGroupFromLua) {
 
 TEST_F(InputFacadesTest, SlidersClampRefuseNaNAndRunEveryOnChangeInOrder) {
   auto* slider = Child(scene_.root, "Slider")->AddComponent<widgets::UISlider>();
-  PublishCom("slider", slider, 19);
+  PublishCom("slider", slider->gameObject(), 19);
   Run("S.OnChange(slider, function() log('one ' .. S.GetValue(slider)) end)"
       " S.OnChange(slider, function() log('two') end) S.SetValue(slider, 0.25)");
   EXPECT_EQ(Heard(), "one 0.25|two");
@@ -194,7 +176,7 @@ TEST_F(InputFacadesTest, ALabelOutlineComesBackAsTheFirstOperationFoundIt) {
 
   const Button red = MakeButton(true);
   Publish("red", red.object);
-  PublishCom("redLabel", red.label, 2);
+  PublishCom("redLabel", red.label->gameObject(), 2);
   Run("L.SetEffectColor(redLabel, Color.New(1, 0, 0, 1)) U.SetButtonEnabled(red, 1)"
       " L.SetEffectColor(redLabel, Color.New(0, 0, 1, 1)) U.SetButtonEnabled(red, 0) U.SetButtonEnabled(red, "
       "1)");
@@ -205,7 +187,7 @@ TEST_F(InputFacadesTest, TheTouchPointInAClickHandlerAndTheScaledScreenSize) {
   widgets::UIWidget* button = AddWidget<widgets::UIWidget>(scene_.root, "Button", 0, {40, -240, 0});
   Clickable(button);
   button->gameObject()->AddComponent<Vesk::LuaUIEventFuncs>();
-  PublishCom("events", button, 12);
+  PublishCom("events", button->gameObject(), 12);
   Run("F.SetNeedClick(events, 1) F.RegisterLuaEvent(events, function()"
       " local p = U.GetTouchPoint() log(p.x .. ',' .. p.y) end, nil, nil)");
   Swipe({40, -240}, {});  // the screen point (1000, 300)

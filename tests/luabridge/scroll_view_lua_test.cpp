@@ -10,19 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_manager.h"
-#include "assets/wait_load_bundle_object.h"
-#include "client/game_manager.h"
-#include "client/resource_manager.h"
-#include "engine/core/input.h"
-#include "engine/scene/scene_manager.h"
-#include "foundation/foundation_fixture.h"
-#include "luabind/file_source.h"
-#include "luabridge/lua_manager.h"
+#include "luabridge/built_game_fixture.h"
 #include "luabridge/lua_object_pool.h"
 #include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/lua_eval.h"
 #include "widgets/ui_panel.h"
 #include "widgets/ui_scene_fixture.h"
 #include "widgets/ui_scroll_view.h"
@@ -93,30 +84,12 @@ class Content : public testing_support::BuiltContentEnvironment {
 
 const auto* const kContent = static_cast<Content*>(::testing::AddGlobalTestEnvironment(new Content));
 
-class ScrollViewLuaTest : public foundation_testing::FoundationTest {
+class ScrollViewLuaTest : public luabridge_testing::BuiltGameTest {
  protected:
-  void SetUp() override {
-    FoundationTest::SetUp();
-    engine::Input::Reset();
-    engine::SceneManager::Instance().SetContentFolder(kContent->OutputFolder());
-    ASSERT_TRUE(testing_support::FinishAssetWait(Halcyra::AssetManager::Dispose(), 0.02));
-    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.02));
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    engine::Engine::Instance().Reset();
-    testing_support::ReleaseAllAssets(0.02);
-    BrumelFramework::LuaObjectPool::Clear();
-    luabind::SetFileSource(nullptr);
-    FoundationTest::TearDown();
-  }
-
-  void StartGame() {
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->AddComponent<Vesk::GameManager>();
-    object->AddComponent<Vesk::ResourceManager>();
-    object->AddComponent<Vesk::LuaManager>()->luaBundlePrefix = "lua";
-    ASSERT_TRUE(testing_support::FramesUntil([this] { return Eval("done") == "true"; }, 0.02));
+  std::filesystem::path ContentFolder() const override { return kContent->OutputFolder(); }
+  // Starts the game and finds the screen main loaded.
+  void StartScreen() {
+    StartGame();
     engine::GameObject* screen =
         BrumelFramework::LuaObjectPool::singleton().GetGameObject(std::stoi(Eval("screen")));
     ASSERT_NE(screen, nullptr);
@@ -124,11 +97,6 @@ class ScrollViewLuaTest : public foundation_testing::FoundationTest {
     view = panel->gameObject()->GetComponent<widgets::UIScrollView>();
     grid = screen->transform()->Find("View/Grid");
   }
-  std::string Eval(const std::string& expression) {
-    Vesk::LuaManager* lua = Vesk::LuaManager::Singleton();
-    return lua && lua->isOpen() ? testing_support::EvalToString(*lua->lua(), expression) : "";
-  }
-  void Run(const std::string& chunk) { Vesk::LuaManager::Singleton()->lua()->DoString(chunk); }
   std::string Heard() {
     const std::string text = Eval("table.concat(heard, '|')");
     Run("heard = {}");
@@ -174,7 +142,8 @@ class ScrollViewLuaTest : public foundation_testing::FoundationTest {
 };
 
 TEST_F(ScrollViewLuaTest, DragsFlingsAndCentringOverARecyclingGridReachLua) {
-  StartGame();
+  StartScreen();
+  if (HasFatalFailure()) return;
   EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4})) << "the first wrap hides what lies beyond the view";
   EXPECT_EQ(Item(7)->localPosition().y, -700.0f);
   const int movesAtStart = std::stoi(Eval("moves"));
