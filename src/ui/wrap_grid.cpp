@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math/matrix4x4.h"
 #include "widgets/ui_camera.h"
 #include "widgets/ui_grid.h"
 #include "widgets/ui_tools.h"
@@ -46,30 +48,39 @@ void WrapGrid::WrapContent() {
   const engine::Transform* self = mTrans.get();
   if (!panel || !self) return;
   std::array<engine::Vector3, 4> corners = panel->worldCorners();
-  for (engine::Vector3& corner : corners) corner = self->InverseTransformPoint(corner);
+  const engine::Matrix4x4 toGrid = self->worldToLocalMatrix();
+  for (engine::Vector3& corner : corners) corner = toGrid.MultiplyPoint3x4(corner);
   const auto along = [this](engine::Vector3 v) { return mHorizontal ? v.x : v.y; };
   const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
   const engine::Vector2 clipOffset = panel->clipOffset();
   const float shift =
       -along(centre) + (mHorizontal ? clipOffset.x : clipOffset.y) - along(self->localPosition());
 
+  const std::vector<engine::GameObject*> pressed = widgets::UICamera::pressedObjects();
+  int active = -1;                // the children shown, counted when first needed
+  std::optional<bool> shortList;  // whether the shown list is short, while nothing changed
   for (const engine::Ref<engine::Transform>& entry : mChildren) {
     engine::Transform* child = entry.get();
     if (!child) break;
     engine::GameObject* item = child->gameObject();
-    if (widgets::UICamera::IsPressed(item)) continue;
+    if (std::find(pressed.begin(), pressed.end(), item) != pressed.end()) continue;
     const float distance = along(child->localPosition()) + shift;
     const bool show = along(corners[0]) - Offset < distance && distance < along(corners[2]) + Offset;
     if (item->activeSelf() == show) continue;
     if (show) {
       widgets::ActivateHierarchy(*item);
+      if (active >= 0) ++active;
+      shortList.reset();
       continue;
     }
-    if (KeepsShortList()) continue;
-    const int active = CountActiveChildren();
+    if (!shortList) shortList = KeepsShortList();
+    if (*shortList) continue;
+    if (active < 0) active = CountActiveChildren();
     if (active == 1) break;
     if (active <= 3 && mScroll) mScroll->Press(false);
     item->SetActive(false);
+    --active;
+    shortList.reset();
   }
   RunMoveAction();
 }

@@ -56,12 +56,13 @@ class UICamera : public engine::Behaviour {
   static UICamera* currentCamera();
   // The touch being handled; nullptr outside the event system's dispatch.
   static const Touch* currentTouch();
-  // What the mouse pointer is over this frame.
+  // What the mouse pointer is over: tested again in the frames where the pointer moved or the
+  // primary button is held or released, and dropped when it is deactivated.
   static engine::GameObject* hoveredObject();
   // What the touch (or kMouseId) presses; nullptr when it presses nothing.
   static engine::GameObject* GetPressed(int32_t touchId);
-  // Whether any touch or the mouse presses the object now.
-  static bool IsPressed(const engine::GameObject* object);
+  // What the touches and the mouse press now (each object once a touch).
+  static std::vector<engine::GameObject*> pressedObjects();
   // What the last touch to go down pressed (text input goes to it); nullptr for nothing.
   static engine::GameObject* selectedObject();
 

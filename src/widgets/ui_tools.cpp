@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/math/matrix4x4.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "widgets/ui_widget.h"
@@ -13,10 +14,11 @@ engine::Bounds CalculateRelativeWidgetBounds(const engine::Transform& relativeTo
                                              const engine::Transform& content) {
   engine::Bounds bounds;
   bool found = false;
+  const engine::Matrix4x4 toRelative = relativeTo.worldToLocalMatrix();
   for (const UIWidget* widget : content.gameObject()->GetComponentsInChildren<UIWidget>()) {
     if (!widget->enabled()) continue;
     for (const engine::Vector3& corner : widget->worldCorners()) {
-      const engine::Vector3 local = relativeTo.InverseTransformPoint(corner);
+      const engine::Vector3 local = toRelative.MultiplyPoint3x4(corner);
       if (found) {
         bounds.Encapsulate(local);
       } else {
