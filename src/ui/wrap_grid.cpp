@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <optional>
 
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
@@ -57,8 +56,7 @@ void WrapGrid::WrapContent() {
       -along(centre) + (mHorizontal ? clipOffset.x : clipOffset.y) - along(self->localPosition());
 
   const std::vector<engine::GameObject*> pressed = widgets::UICamera::pressedObjects();
-  int active = -1;                // the children shown, counted when first needed
-  std::optional<bool> shortList;  // whether the shown list is short, while nothing changed
+  Walk walk;
   for (const engine::Ref<engine::Transform>& entry : mChildren) {
     engine::Transform* child = entry.get();
     if (!child) break;
@@ -66,23 +64,30 @@ void WrapGrid::WrapContent() {
     if (std::find(pressed.begin(), pressed.end(), item) != pressed.end()) continue;
     const float distance = along(child->localPosition()) + shift;
     const bool show = along(corners[0]) - Offset < distance && distance < along(corners[2]) + Offset;
-    if (item->activeSelf() == show) continue;
-    if (show) {
-      widgets::ActivateHierarchy(*item);
-      if (active >= 0) ++active;
-      shortList.reset();
-      continue;
-    }
-    if (!shortList) shortList = KeepsShortList();
-    if (*shortList) continue;
-    if (active < 0) active = CountActiveChildren();
-    if (active == 1) break;
-    if (active <= 3 && mScroll) mScroll->Press(false);
-    item->SetActive(false);
-    --active;
-    shortList.reset();
+    if (item->activeSelf() != show && !Place(*item, show, walk)) break;
   }
   RunMoveAction();
+}
+
+bool WrapGrid::Place(engine::GameObject& item, bool show, Walk& walk) {
+  if (show) {
+    widgets::ActivateHierarchy(item);
+    if (walk.active >= 0) ++walk.active;
+    walk.lengthKnown = false;
+    return true;
+  }
+  if (!walk.lengthKnown) {
+    walk.listShort = KeepsShortList();
+    walk.lengthKnown = true;
+  }
+  if (walk.listShort) return true;
+  if (walk.active < 0) walk.active = CountActiveChildren();
+  if (walk.active == 1) return false;
+  if (walk.active <= 3 && mScroll) mScroll->Press(false);
+  item.SetActive(false);
+  --walk.active;
+  walk.lengthKnown = false;
+  return true;
 }
 
 void WrapGrid::OnMove(widgets::UIPanel& /*panel*/) { WrapContent(); }

@@ -41,6 +41,16 @@ class WrapGrid : public engine::Behaviour {
   void Start() override { InitGrid(); }
 
  private:
+  // What a wrap keeps while it walks the items: the children shown (counted when first needed) and
+  // whether the shown list is short (while nothing changed).
+  struct Walk {
+    int active = -1;
+    bool lengthKnown = false;
+    bool listShort = false;
+  };
+
+  // Shows or hides an item whose state differs; false ends the walk (the last shown item stays).
+  bool Place(engine::GameObject& item, bool show, Walk& walk);
   // Whether an item that should be hidden stays shown: a list shorter than the view and its margins,
   // after the first wrap.
   bool KeepsShortList() const;
