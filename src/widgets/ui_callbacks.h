@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 
 #include "base/delegate.h"
@@ -21,9 +20,6 @@ class UICallbacks {
 
   void Set(Callback callback);
   void Add(Callback callback);
-  void Clear() { callbacks_.Clear(); }
-  std::size_t size() const { return callbacks_.Count(); }
-  bool empty() const { return callbacks_.Empty(); }
 
   void Run(const engine::Object* context) const;
 

@@ -89,10 +89,6 @@ void UIScrollView::MoveRelative(engine::Vector3 relative) {
     clipping->set_clipOffset(clipping->clipOffset() - engine::Vector2(relative.x, relative.y));
 }
 
-void UIScrollView::MoveAbsolute(engine::Vector3 absolute) {
-  MoveRelative(transform()->InverseTransformVector(absolute));
-}
-
 void UIScrollView::ResetPosition() {
   DisableSpring();
   momentum_ = engine::Vector3::zero;

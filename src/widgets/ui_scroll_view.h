@@ -58,9 +58,8 @@ class UIScrollView : public engine::Behaviour {
   // A drag of the pressing touch by the screen delta; without a touch being handled (a call from
   // code) the delta is taken in the view's own units.
   void Drag(engine::Vector2 screenDelta);
-  // Moves the content by an offset in the view's own units, or in world units.
+  // Moves the content by an offset in the view's own units.
   void MoveRelative(engine::Vector3 relative);
-  void MoveAbsolute(engine::Vector3 absolute);
   // Stops moving and brings the content's top (vertical) or left edge (horizontal; both when
   // unrestricted) to the clip region's.
   void ResetPosition();
