@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
+#include "platform/to_main_thread.h"
 #include "frame_pacer.h"
 #include "host_settings.h"
 
@@ -111,6 +112,7 @@ void HostRun::BootContent(const std::filesystem::path& content) {
   scenes.SetContentFolder(content);
   scenes.AddFirstSceneLoadedHook(&Halcyra::Scheduler::CreateSchedulerObject);
   scenes.AddFirstSceneLoadedHook(&Halcyra::AudioRecorder::CreateRecorderObject);
+  scenes.AddFirstSceneLoadedHook(&Halcyra::ToMainThread::CreateHostObject);
   scenes.LoadFirstScene();
 }
 

@@ -123,7 +123,7 @@ class Publisher {
     Remember(kSetters, def.fullName);
     Remember(kGetters, def.fullName);
 
-    lua_createtable(L_, 0, 3);
+    lua_createtable(L_, 0, 4);
     lua_pushcfunction(L_, detail::CollectBox);
     lua_setfield(L_, -2, "__gc");
     Recall(kMethods, def.fullName);
@@ -134,6 +134,11 @@ class Publisher {
     lua_pushstring(L_, def.fullName.c_str());
     lua_pushcclosure(L_, ObjectNewIndex, 2);
     lua_setfield(L_, -2, "__newindex");
+    // A class's text form is also what tostring gives for its objects.
+    if (auto text = def.methods.find("ToString"); text != def.methods.end()) {
+      PushBinding(L_, *text->second);
+      lua_setfield(L_, -2, "__tostring");
+    }
     return luaL_ref(L_, LUA_REGISTRYINDEX);
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,11 @@ class Application {
   static std::string systemLanguage();
   // The version text of the engine the game runs on.
   static std::string engineVersion();
+
+  // Opens the URL in the device's browser. Headless, the URL is only recorded.
+  static void OpenURL(const std::string& url);
+  // The URLs opened so far, oldest first.
+  static std::vector<std::string> openedURLs();
 
   // Asks the host to stop: the current frame finishes, then the loop ends.
   static void Quit();
