@@ -13,9 +13,9 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/scheduler.h"
-#include "platform/to_main_thread.h"
 #include "frame_pacer.h"
 #include "host_settings.h"
+#include "platform/to_main_thread.h"
 
 namespace halcyra_host {
 

@@ -4,7 +4,9 @@
 
 namespace device {
 
-BridgeClass::BridgeClass(std::string name) : name_(std::move(name)) { SimulatedDevice::Instance().RequireClass(name_); }
+BridgeClass::BridgeClass(std::string name) : name_(std::move(name)) {
+  SimulatedDevice::Instance().RequireClass(name_);
+}
 
 BridgeValue BridgeClass::InvokeStatic(const std::string& method, BridgeValues args) const {
   return SimulatedDevice::Instance().CallStatic(name_, method, args);

@@ -7,12 +7,18 @@ namespace device {
 
 const char* KindName(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Null: return "null";
-    case ValueKind::Bool: return "boolean";
-    case ValueKind::Int: return "int";
-    case ValueKind::String: return "String";
-    case ValueKind::StringArray: return "String[]";
-    case ValueKind::Object: return "Object";
+    case ValueKind::Null:
+      return "null";
+    case ValueKind::Bool:
+      return "boolean";
+    case ValueKind::Int:
+      return "int";
+    case ValueKind::String:
+      return "String";
+    case ValueKind::StringArray:
+      return "String[]";
+    case ValueKind::Object:
+      return "Object";
   }
   return "?";
 }
@@ -27,7 +33,8 @@ BridgeValue::BridgeValue(int32_t value) : kind_(ValueKind::Int), value_(value) {
 BridgeValue::BridgeValue(const char* value)
     : BridgeValue(value ? std::optional<std::string>(value) : std::optional<std::string>()) {}
 BridgeValue::BridgeValue(std::string value) : BridgeValue(std::optional<std::string>(std::move(value))) {}
-BridgeValue::BridgeValue(std::optional<std::string> value) : kind_(ValueKind::String), value_(std::move(value)) {}
+BridgeValue::BridgeValue(std::optional<std::string> value)
+    : kind_(ValueKind::String), value_(std::move(value)) {}
 BridgeValue::BridgeValue(StringArray value) : BridgeValue(std::optional<StringArray>(std::move(value))) {}
 BridgeValue::BridgeValue(std::optional<StringArray> value)
     : kind_(ValueKind::StringArray), value_(std::move(value)) {}
@@ -35,17 +42,23 @@ BridgeValue::BridgeValue(ObjectPtr value) : kind_(ValueKind::Object), value_(std
 
 bool BridgeValue::isNull() const {
   switch (kind_) {
-    case ValueKind::Null: return true;
-    case ValueKind::String: return !std::get<std::optional<std::string>>(value_);
-    case ValueKind::StringArray: return !std::get<std::optional<StringArray>>(value_);
-    case ValueKind::Object: return !std::get<ObjectPtr>(value_);
-    default: return false;
+    case ValueKind::Null:
+      return true;
+    case ValueKind::String:
+      return !std::get<std::optional<std::string>>(value_);
+    case ValueKind::StringArray:
+      return !std::get<std::optional<StringArray>>(value_);
+    case ValueKind::Object:
+      return !std::get<ObjectPtr>(value_);
+    default:
+      return false;
   }
 }
 
 void BridgeValue::ThrowKind(ValueKind wanted) const {
-  throw BridgeError("java.lang.ClassCastException",
-                    std::string(KindName(kind_)) + " " + Describe() + " cannot be read as " + KindName(wanted), "");
+  throw BridgeError(
+      "java.lang.ClassCastException",
+      std::string(KindName(kind_)) + " " + Describe() + " cannot be read as " + KindName(wanted), "");
 }
 
 bool BridgeValue::AsBool() const {
@@ -79,9 +92,12 @@ ObjectPtr BridgeValue::AsObject() const {
 std::string BridgeValue::Describe() const {
   if (isNull()) return "null";
   switch (kind_) {
-    case ValueKind::Bool: return std::get<bool>(value_) ? "true" : "false";
-    case ValueKind::Int: return std::to_string(std::get<int32_t>(value_));
-    case ValueKind::String: return "\"" + *std::get<std::optional<std::string>>(value_) + "\"";
+    case ValueKind::Bool:
+      return std::get<bool>(value_) ? "true" : "false";
+    case ValueKind::Int:
+      return std::to_string(std::get<int32_t>(value_));
+    case ValueKind::String:
+      return "\"" + *std::get<std::optional<std::string>>(value_) + "\"";
     case ValueKind::StringArray: {
       std::string text = "[";
       for (const std::string& item : *std::get<std::optional<StringArray>>(value_)) {
@@ -89,8 +105,10 @@ std::string BridgeValue::Describe() const {
       }
       return text + "]";
     }
-    case ValueKind::Object: return std::get<ObjectPtr>(value_)->Describe();
-    default: return "null";
+    case ValueKind::Object:
+      return std::get<ObjectPtr>(value_)->Describe();
+    default:
+      return "null";
   }
 }
 

@@ -26,17 +26,17 @@ bool Fits(ValueKind argument, ValueKind parameter);
 class BridgeValue {
  public:
   BridgeValue() = default;
-  BridgeValue(bool value);                             // NOLINT(google-explicit-constructor)
-  BridgeValue(int32_t value);                          // NOLINT(google-explicit-constructor)
-  BridgeValue(const char* value);                      // NOLINT(google-explicit-constructor)
-  BridgeValue(std::string value);                      // NOLINT(google-explicit-constructor)
-  BridgeValue(std::optional<std::string> value);       // NOLINT(google-explicit-constructor)
-  BridgeValue(StringArray value);                      // NOLINT(google-explicit-constructor)
-  BridgeValue(std::optional<StringArray> value);       // NOLINT(google-explicit-constructor)
-  BridgeValue(ObjectPtr value);                        // NOLINT(google-explicit-constructor)
+  BridgeValue(bool value);                        // NOLINT(google-explicit-constructor)
+  BridgeValue(int32_t value);                     // NOLINT(google-explicit-constructor)
+  BridgeValue(const char* value);                 // NOLINT(google-explicit-constructor)
+  BridgeValue(std::string value);                 // NOLINT(google-explicit-constructor)
+  BridgeValue(std::optional<std::string> value);  // NOLINT(google-explicit-constructor)
+  BridgeValue(StringArray value);                 // NOLINT(google-explicit-constructor)
+  BridgeValue(std::optional<StringArray> value);  // NOLINT(google-explicit-constructor)
+  BridgeValue(ObjectPtr value);                   // NOLINT(google-explicit-constructor)
   template <class T>
-    requires std::is_base_of_v<BridgeObject, T>
-  BridgeValue(std::shared_ptr<T> value) : BridgeValue(ObjectPtr(std::move(value))) {}  // NOLINT
+  requires std::is_base_of_v<BridgeObject, T> BridgeValue(std::shared_ptr<T> value)
+      : BridgeValue(ObjectPtr(std::move(value))) {}  // NOLINT
 
   ValueKind kind() const { return kind_; }
   bool isNull() const;
@@ -56,7 +56,8 @@ class BridgeValue {
   [[noreturn]] void ThrowKind(ValueKind wanted) const;
 
   ValueKind kind_ = ValueKind::Null;
-  std::variant<std::monostate, bool, int32_t, std::optional<std::string>, std::optional<StringArray>, ObjectPtr>
+  std::variant<std::monostate, bool, int32_t, std::optional<std::string>, std::optional<StringArray>,
+               ObjectPtr>
       value_;
 };
 

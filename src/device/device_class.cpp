@@ -2,7 +2,8 @@
 
 namespace device {
 
-DeviceClass& DeviceClass::Static(std::string method, std::vector<ValueKind> parameters, BridgeMethod::Body body) {
+DeviceClass& DeviceClass::Static(std::string method, std::vector<ValueKind> parameters,
+                                 BridgeMethod::Body body) {
   statics_.push_back(BridgeMethod{std::move(method), std::move(parameters), std::move(body)});
   return *this;
 }

@@ -100,14 +100,22 @@ void SimulatedChannelAgent::Install(SimulatedDevice& device) {
 
   auto userInfo = std::make_shared<DeviceClass>(kUserInfo);
   userInfo->Maker([] {
-    return SetterObject(kUserInfo, {{"SetRoleId", K::Int},         {"SetRoleName", K::String},
-                                    {"SetRoleLevel", K::Int},      {"SetProfession", K::String},
-                                    {"SetZoneId", K::Int},         {"SetZoneName", K::String},
-                                    {"SetCurrency", K::Int},       {"SetDiamond", K::Int},
-                                    {"SetVip", K::Int},            {"SetPartyName", K::String},
-                                    {"SetSign", K::String},        {"SetAccountId", K::String},
-                                    {"SetLoginUrl", K::String},    {"SetChargeUrl", K::String},
-                                    {"SetIP", K::String},          {"SetRoleCreateTime", K::String}});
+    return SetterObject(kUserInfo, {{"SetRoleId", K::Int},
+                                    {"SetRoleName", K::String},
+                                    {"SetRoleLevel", K::Int},
+                                    {"SetProfession", K::String},
+                                    {"SetZoneId", K::Int},
+                                    {"SetZoneName", K::String},
+                                    {"SetCurrency", K::Int},
+                                    {"SetDiamond", K::Int},
+                                    {"SetVip", K::Int},
+                                    {"SetPartyName", K::String},
+                                    {"SetSign", K::String},
+                                    {"SetAccountId", K::String},
+                                    {"SetLoginUrl", K::String},
+                                    {"SetChargeUrl", K::String},
+                                    {"SetIP", K::String},
+                                    {"SetRoleCreateTime", K::String}});
   });
   device.AddClass(userInfo);
 
@@ -156,8 +164,8 @@ ObjectPtr SimulatedChannelAgent::Accessor() {
     return BridgeValue();
   });
   accessor->Method("AgentId", {}, [](const BridgeValues&) {
-    return SimulatedDevice::Instance().Answer(kAccessor, "AgentId",
-                                              [] { return BridgeValue(Setting("device.agentId", "halcyra")); });
+    return SimulatedDevice::Instance().Answer(
+        kAccessor, "AgentId", [] { return BridgeValue(Setting("device.agentId", "halcyra")); });
   });
   accessor->Method("SDKHasUpdateVoid", {}, [](const BridgeValues&) {
     return SimulatedDevice::Instance().Answer(kAccessor, "SDKHasUpdateVoid", [] {

@@ -31,7 +31,8 @@ std::string Signature(const std::string& method, const BridgeValues& args) {
   return text + ")";
 }
 
-[[noreturn]] void ThrowNoMethod(const std::string& className, const std::string& method, const BridgeValues& args) {
+[[noreturn]] void ThrowNoMethod(const std::string& className, const std::string& method,
+                                const BridgeValues& args) {
   throw BridgeError("java.lang.NoSuchMethodError", className + "." + Signature(method, args), "");
 }
 
@@ -64,8 +65,8 @@ std::shared_ptr<const DeviceClass> SimulatedDevice::ClassOrThrow(const std::stri
   return found->second;
 }
 
-void SimulatedDevice::Enter(const std::string& className, const std::string& target, const std::string& method,
-                            const BridgeValues& args) {
+void SimulatedDevice::Enter(const std::string& className, const std::string& target,
+                            const std::string& method, const BridgeValues& args) {
   std::lock_guard lock(mutex_);
   calls_.push_back(NativeCall{target, method, Describe(args), ThreadName()});
   auto failure = failures_.find({className, method});
@@ -99,7 +100,8 @@ ObjectPtr SimulatedDevice::NewObject(const std::string& className) {
   return cls->maker()();
 }
 
-BridgeValue SimulatedDevice::CallObject(BridgeObject& object, const std::string& method, const BridgeValues& args) {
+BridgeValue SimulatedDevice::CallObject(BridgeObject& object, const std::string& method,
+                                        const BridgeValues& args) {
   Enter(object.className(), object.Describe(), method, args);
   return Run(FindMethod(object.methods(), method, args), object.className(), method, args);
 }
@@ -130,7 +132,8 @@ void SimulatedDevice::SetAnswer(const std::string& className, const std::string&
   answers_[{className, method}] = std::move(answer);
 }
 
-void SimulatedDevice::QueueAnswers(const std::string& className, const std::string& method, BridgeValues answers) {
+void SimulatedDevice::QueueAnswers(const std::string& className, const std::string& method,
+                                   BridgeValues answers) {
   std::lock_guard lock(mutex_);
   BridgeValues& queue = queuedAnswers_[{className, method}];
   queue.insert(queue.end(), answers.begin(), answers.end());
@@ -152,7 +155,8 @@ BridgeValue SimulatedDevice::Answer(const std::string& className, const std::str
   return ownAnswer();
 }
 
-void SimulatedDevice::SetFailure(const std::string& className, const std::string& method, std::string message) {
+void SimulatedDevice::SetFailure(const std::string& className, const std::string& method,
+                                 std::string message) {
   std::lock_guard lock(mutex_);
   failures_[{className, method}] = std::move(message);
 }
@@ -211,8 +215,8 @@ std::vector<NativeCall> SimulatedDevice::CallsTo(std::string_view className) con
   std::vector<NativeCall> calls;
   for (const NativeCall& call : calls_) {
     std::string_view target = call.target;
-    if (target == className ||
-        (target.starts_with(className) && target.size() > className.size() && target[className.size()] == '@')) {
+    if (target == className || (target.starts_with(className) && target.size() > className.size() &&
+                                target[className.size()] == '@')) {
       calls.push_back(call);
     }
   }

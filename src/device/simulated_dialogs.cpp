@@ -15,17 +15,20 @@ using K = ValueKind;
 
 void SimulatedDialogs::Install(SimulatedDevice& device) {
   auto dialogs = std::make_shared<DeviceClass>(kDialogManager);
-  dialogs->Static("showMessage", {K::String, K::String, K::String, K::Object}, [this](const BridgeValues& args) {
-    std::lock_guard lock(mutex_);
-    shown_.push_back({args[0].AsString(), args[1].AsString(), {{args[2].AsString(), args[3].AsObject()}}});
-    return BridgeValue();
-  });
+  dialogs->Static("showMessage", {K::String, K::String, K::String, K::Object},
+                  [this](const BridgeValues& args) {
+                    std::lock_guard lock(mutex_);
+                    shown_.push_back(
+                        {args[0].AsString(), args[1].AsString(), {{args[2].AsString(), args[3].AsObject()}}});
+                    return BridgeValue();
+                  });
   dialogs->Static("showConfirm", {K::String, K::String, K::String, K::Object, K::String, K::Object},
                   [this](const BridgeValues& args) {
                     std::lock_guard lock(mutex_);
                     shown_.push_back({args[0].AsString(),
                                       args[1].AsString(),
-                                      {{args[2].AsString(), args[3].AsObject()}, {args[4].AsString(), args[5].AsObject()}}});
+                                      {{args[2].AsString(), args[3].AsObject()},
+                                       {args[4].AsString(), args[5].AsObject()}}});
                     return BridgeValue();
                   });
   device.AddClass(dialogs);

@@ -13,11 +13,11 @@ namespace {
 using K = ValueKind;
 
 // A static method answering what is set for it, else the setting's text.
-BridgeMethod::Body TextAnswer(const char* className, const char* method, const char* key, std::string fallback) {
+BridgeMethod::Body TextAnswer(const char* className, const char* method, const char* key,
+                              std::string fallback) {
   return [=](const BridgeValues&) {
-    return SimulatedDevice::Instance().Answer(className, method, [=] {
-      return BridgeValue(base::HostConfig::Current().GetString(key, fallback));
-    });
+    return SimulatedDevice::Instance().Answer(
+        className, method, [=] { return BridgeValue(base::HostConfig::Current().GetString(key, fallback)); });
   };
 }
 
@@ -29,11 +29,15 @@ BridgeMethod::Body Nothing() {
 
 void SimulatedNativeAccess::Install(SimulatedDevice& device) {
   auto deviceTool = std::make_shared<DeviceClass>(kDeviceTool);
-  deviceTool->Static("getUniqueID", {}, TextAnswer(kDeviceTool, "getUniqueID", "device.uniqueId", "0000000000000000"))
-      .Static("getUUID", {}, TextAnswer(kDeviceTool, "getUUID", "device.uuid", "00000000-0000-0000-0000-000000000000"))
+  deviceTool
+      ->Static("getUniqueID", {},
+               TextAnswer(kDeviceTool, "getUniqueID", "device.uniqueId", "0000000000000000"))
+      .Static("getUUID", {},
+              TextAnswer(kDeviceTool, "getUUID", "device.uuid", "00000000-0000-0000-0000-000000000000"))
       .Static("getBatteryLevel", {}, [](const BridgeValues&) {
         return SimulatedDevice::Instance().Answer(kDeviceTool, "getBatteryLevel", [] {
-          return BridgeValue(static_cast<int32_t>(base::HostConfig::Current().GetInt("device.batteryLevel", 100)));
+          return BridgeValue(
+              static_cast<int32_t>(base::HostConfig::Current().GetInt("device.batteryLevel", 100)));
         });
       });
   device.AddClass(deviceTool);
@@ -43,7 +47,8 @@ void SimulatedNativeAccess::Install(SimulatedDevice& device) {
       .Static("getProductName", {}, [](const BridgeValues&) {
         return SimulatedDevice::Instance().Answer(kApplicationNative, "getProductName", [] {
           const base::HostConfig& config = base::HostConfig::Current();
-          return BridgeValue(config.GetString("device.productName", config.GetString("application.productName", "Halcyra")));
+          return BridgeValue(
+              config.GetString("device.productName", config.GetString("application.productName", "Halcyra")));
         });
       });
   device.AddClass(application);

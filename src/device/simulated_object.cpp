@@ -12,7 +12,7 @@ ObjectPtr SimulatedObject::Record(std::string className,
                                   const std::vector<std::pair<std::string, BridgeValue>>& getters) {
   auto record = std::make_shared<SimulatedObject>(std::move(className));
   for (const auto& [getter, value] : getters) {
-    record->Method(getter, {}, [value](const BridgeValues&) { return value; });
+    record->Method(getter, {}, [answer = value](const BridgeValues&) { return answer; });
   }
   return record;
 }

@@ -23,7 +23,8 @@ class SimulatedObject : public BridgeObject {
   SimulatedObject& Sink(std::string name, std::vector<ValueKind> parameters);
 
   // A result object: each getter (no arguments) answers its value.
-  static ObjectPtr Record(std::string className, const std::vector<std::pair<std::string, BridgeValue>>& getters);
+  static ObjectPtr Record(std::string className,
+                          const std::vector<std::pair<std::string, BridgeValue>>& getters);
   // A "java.util.HashMap" of strings answering "containsKey" and "get" (null for a missing key).
   static ObjectPtr Map(std::map<std::string, std::string> entries);
   // An object whose "toString" answers the text, which may be null.

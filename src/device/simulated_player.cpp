@@ -15,11 +15,12 @@ void SimulatedPlayer::Install(SimulatedDevice& device) {
     std::lock_guard lock(mutex_);
     if (!activity_) {
       auto activity = std::make_shared<SimulatedObject>(kActivity);
-      activity->Method("SelecPhoto", {ValueKind::String, ValueKind::String}, [this](const BridgeValues& args) {
-        std::lock_guard lock(mutex_);
-        photoTarget_.emplace(args[0].AsString().value_or(""), args[1].AsString().value_or(""));
-        return BridgeValue();
-      });
+      activity->Method(
+          "SelecPhoto", {ValueKind::String, ValueKind::String}, [this](const BridgeValues& args) {
+            std::lock_guard lock(mutex_);
+            photoTarget_.emplace(args[0].AsString().value_or(""), args[1].AsString().value_or(""));
+            return BridgeValue();
+          });
       activity_ = activity;
     }
     return BridgeValue(activity_);

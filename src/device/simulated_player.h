@@ -34,8 +34,8 @@ class SimulatedPlayer {
 
   // Delivers a message (argument text) to the method of the scene object of that name; called on
   // a device thread.
-  using MessageDelivery = std::function<void(const std::string& object, const std::string& method,
-                                             const std::string& argument)>;
+  using MessageDelivery =
+      std::function<void(const std::string& object, const std::string& method, const std::string& argument)>;
 
   void Install(SimulatedDevice& device);
   void Reset();

@@ -32,7 +32,8 @@ ChannelAgent::Slots& Slots() { return ChannelAgent::slots(); }
 OptionalText Text(const ObjectPtr& object, const char* getter) { return object->Call(getter).AsString(); }
 
 ObjectPtr Required(const ObjectPtr& object, const char* what) {
-  if (!object) throw device::BridgeError("java.lang.NullPointerException", std::string(what) + " is null", "");
+  if (!object)
+    throw device::BridgeError("java.lang.NullPointerException", std::string(what) + " is null", "");
   return object;
 }
 
@@ -88,7 +89,8 @@ std::shared_ptr<ChargeData> CopyCharge(const ObjectPtr& answer) {
 
 }  // namespace
 
-AndroidChannelAgent::ChannelAgentEventListener::ChannelAgentEventListener() : BridgeProxy(kListenerInterface) {
+AndroidChannelAgent::ChannelAgentEventListener::ChannelAgentEventListener()
+    : BridgeProxy(kListenerInterface) {
   // Each callback runs on an SDK thread: a failure ends it there, with nothing posted.
   auto on = [this](const char* name, std::vector<ValueKind> parameters,
                    std::function<void(const BridgeValues&)> body) {
@@ -96,8 +98,8 @@ AndroidChannelAgent::ChannelAgentEventListener::ChannelAgentEventListener() : Br
       try {
         body(args);
       } catch (...) {
-        engine::Debug::LogError(std::string("ChannelAgentEventListener.") + name + " failed: " +
-                                DescribeFailure(std::current_exception()));
+        engine::Debug::LogError(std::string("ChannelAgentEventListener.") + name +
+                                " failed: " + DescribeFailure(std::current_exception()));
       }
       return BridgeValue();
     });
@@ -226,7 +228,9 @@ bool AndroidChannelAgent::SDKHasUpdateVoid() { return Activity()->Call("SDKHasUp
 
 bool AndroidChannelAgent::NeedHotCloud() { return Activity()->Call("NeedHotCloud").AsBool(); }
 
-void AndroidChannelAgent::FacebookActive(const OptionalText& type) { Activity()->Call("FacebookActive", type); }
+void AndroidChannelAgent::FacebookActive(const OptionalText& type) {
+  Activity()->Call("FacebookActive", type);
+}
 
 void AndroidChannelAgent::GetSDKInfo(SdkInfo& info) {
   ObjectPtr answer = Required(Activity()->Call("GetSdkInfo").AsObject(), "the SDK information");
@@ -242,7 +246,9 @@ void AndroidChannelAgent::GetSDKInfo(SdkInfo& info) {
 
 void AndroidChannelAgent::ConnectSdkGM() { Activity()->Call("ConnectSdkGM"); }
 
-void AndroidChannelAgent::SdkShared(const OptionalText& shareType) { Activity()->Call("SdkShared", shareType); }
+void AndroidChannelAgent::SdkShared(const OptionalText& shareType) {
+  Activity()->Call("SdkShared", shareType);
+}
 
 void AndroidChannelAgent::SetSdkNotify(const OptionalText& notificationType, bool on) {
   Activity()->Call("SetSdkNotify", notificationType, on);

@@ -82,7 +82,9 @@ void ChannelAgent::SetUserInfoRefreshAction(std::function<void(std::shared_ptr<U
   slots().userInfoRefreshAction.Set(std::move(callback));
 }
 
-void ChannelAgent::SetDoExitAction(std::function<void()> callback) { slots().doExitAction.Set(std::move(callback)); }
+void ChannelAgent::SetDoExitAction(std::function<void()> callback) {
+  slots().doExitAction.Set(std::move(callback));
+}
 
 void ChannelAgent::SetChargeCallBack(std::function<void(std::shared_ptr<ChargeData>)> callback) {
   slots().chargeCallback.Set(std::move(callback));

@@ -43,9 +43,9 @@ void RegisterUserInfo(luabind::ClassRegistry& registry) {
   ReadWrite(cls, "ChargeUrl", &UserInfo::chargeUrl);
   ReadWrite(cls, "IP", &UserInfo::ip);
   ReadWrite(cls, "RoleCreateTime", &UserInfo::roleCreateTime);
-  for (const char* field : {"roleId", "roleName", "roleLevel", "profession", "zoneId", "zoneName", "currency",
-                            "diamond", "vip", "partyName", "sign", "accountId", "loginUrl", "chargeUrl", "ip",
-                            "roleCreateTime"}) {
+  for (const char* field :
+       {"roleId", "roleName", "roleLevel", "profession", "zoneId", "zoneName", "currency", "diamond", "vip",
+        "partyName", "sign", "accountId", "loginUrl", "chargeUrl", "ip", "roleCreateTime"}) {
     cls.DeclareMember(field);
   }
 }
@@ -76,8 +76,8 @@ void RegisterLoginData(luabind::ClassRegistry& registry) {
   ReadOnly(cls, "CustomArray", &LoginData::custom);
   ReadWrite(cls, "customKeyArray", &LoginData::customKeyArray);
   ReadWrite(cls, "customValueArray", &LoginData::customValueArray);
-  for (const char* field :
-       {"accountId", "token", "userName", "error", "timeStamp", "custom", "notNeedPhp", "accountType", "fcmFlag"}) {
+  for (const char* field : {"accountId", "token", "userName", "error", "timeStamp", "custom", "notNeedPhp",
+                            "accountType", "fcmFlag"}) {
     cls.DeclareMember(field);
   }
 }
@@ -159,13 +159,15 @@ void RegisterFacade(luabind::ClassRegistry& registry) {
       .Function("IOSPayVerifyResult", &C::IOSPayVerifyResult)
       .Function("SetLoginCallBack",
                 [](LuaFunction f) { C::SetLoginCallBack(LuaCallback<std::shared_ptr<LoginData>>(f)); })
-      .Function("SetLogoutCallBack", [](LuaFunction f) { C::SetLogoutCallBack(LuaCallback<OptionalText>(f)); })
+      .Function("SetLogoutCallBack",
+                [](LuaFunction f) { C::SetLogoutCallBack(LuaCallback<OptionalText>(f)); })
       .Function("SetUserInfoRefreshAction",
                 [](LuaFunction f) { C::SetUserInfoRefreshAction(LuaCallback<std::shared_ptr<UserInfo>>(f)); })
       .Function("SetDoExitAction", [](LuaFunction f) { C::SetDoExitAction(LuaCallback<>(f)); })
       .Function("SetChargeCallBack",
                 [](LuaFunction f) { C::SetChargeCallBack(LuaCallback<std::shared_ptr<ChargeData>>(f)); })
-      .Function("SetPayCallBack", [](LuaFunction f) { C::SetPayCallBack(LuaCallback<std::shared_ptr<PayData>>(f)); })
+      .Function("SetPayCallBack",
+                [](LuaFunction f) { C::SetPayCallBack(LuaCallback<std::shared_ptr<PayData>>(f)); })
       .Function("SetInitCallBack", [](LuaFunction f) { C::SetInitCallBack(LuaCallback<OptionalText>(f)); })
       .StaticReadOnly("UserData", &C::UserData)
       .StaticReadOnly("SdkData", &C::SdkData);

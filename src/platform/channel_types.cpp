@@ -6,7 +6,8 @@ namespace {
 
 template <std::size_t N>
 std::string Named(const std::array<std::string_view, N>& names, int32_t value) {
-  if (value >= 0 && static_cast<std::size_t>(value) < N) return std::string(names[static_cast<std::size_t>(value)]);
+  if (value >= 0 && static_cast<std::size_t>(value) < N)
+    return std::string(names[static_cast<std::size_t>(value)]);
   return std::to_string(value);
 }
 

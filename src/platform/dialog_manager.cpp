@@ -31,8 +31,8 @@ void DialogManager::showMessage(const OptionalText& title, const OptionalText& m
 }
 
 void DialogManager::showConfirm(const OptionalText& title, const OptionalText& message,
-                                const OptionalText& confirmLabel, Task confirm, const OptionalText& cancelLabel,
-                                Task cancel) {
+                                const OptionalText& confirmLabel, Task confirm,
+                                const OptionalText& cancelLabel, Task cancel) {
   DialogManagerClass().CallStatic("showConfirm", title, message, confirmLabel,
                                   std::make_shared<DialogListener>(std::move(confirm)), cancelLabel,
                                   std::make_shared<DialogListener>(std::move(cancel)));

@@ -19,10 +19,11 @@ class DialogManager {
     const Task callback;
   };
 
-  static void showMessage(const OptionalText& title, const OptionalText& message, const OptionalText& buttonLabel,
-                          Task callback);
-  static void showConfirm(const OptionalText& title, const OptionalText& message, const OptionalText& confirmLabel,
-                          Task confirm, const OptionalText& cancelLabel, Task cancel);
+  static void showMessage(const OptionalText& title, const OptionalText& message,
+                          const OptionalText& buttonLabel, Task callback);
+  static void showConfirm(const OptionalText& title, const OptionalText& message,
+                          const OptionalText& confirmLabel, Task confirm, const OptionalText& cancelLabel,
+                          Task cancel);
 };
 
 }  // namespace Halcyra

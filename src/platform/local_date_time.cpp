@@ -33,19 +33,23 @@ std::tm BrokenDown(local_seconds value) {
 
 }  // namespace
 
-LocalDateTime LocalDateTime::Earliest() { return LocalDateTime(local_days{std::chrono::year{kMinYear} / January / 1}); }
-
-LocalDateTime LocalDateTime::Latest() {
-  return LocalDateTime(local_days{std::chrono::year{kMaxYear} / December / 31} + hours{23} + minutes{59} + seconds{59});
+LocalDateTime LocalDateTime::Earliest() {
+  return LocalDateTime(local_days{std::chrono::year{kMinYear} / January / 1});
 }
 
-std::optional<LocalDateTime> LocalDateTime::FromFields(int64_t y, int64_t mo, int64_t d, int64_t h, int64_t mi,
-                                                       int64_t s) {
+LocalDateTime LocalDateTime::Latest() {
+  return LocalDateTime(local_days{std::chrono::year{kMaxYear} / December / 31} + hours{23} + minutes{59} +
+                       seconds{59});
+}
+
+std::optional<LocalDateTime> LocalDateTime::FromFields(int64_t y, int64_t mo, int64_t d, int64_t h,
+                                                       int64_t mi, int64_t s) {
   if (y < kMinYear || y > kMaxYear || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 ||
       mi > 59 || s < 0 || s > 59) {
     return std::nullopt;
   }
-  const year_month_day date{std::chrono::year{static_cast<int>(y)}, std::chrono::month{static_cast<unsigned>(mo)},
+  const year_month_day date{std::chrono::year{static_cast<int>(y)},
+                            std::chrono::month{static_cast<unsigned>(mo)},
                             std::chrono::day{static_cast<unsigned>(d)}};
   if (!date.ok()) return std::nullopt;
   return LocalDateTime(local_days{date} + hours{h} + minutes{mi} + seconds{s});
@@ -58,8 +62,8 @@ std::optional<LocalDateTime> LocalDateTime::FromUnixTime(int64_t unixSeconds) {
   const std::time_t moment = static_cast<std::time_t>(unixSeconds);
   std::tm fields{};
   if (!localtime_r(&moment, &fields)) return std::nullopt;
-  return FromFields(static_cast<int64_t>(fields.tm_year) + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
-                    fields.tm_min, fields.tm_sec);
+  return FromFields(static_cast<int64_t>(fields.tm_year) + 1900, fields.tm_mon + 1, fields.tm_mday,
+                    fields.tm_hour, fields.tm_min, fields.tm_sec);
 }
 
 LocalDateTime LocalDateTime::Now() {
@@ -68,7 +72,9 @@ LocalDateTime LocalDateTime::Now() {
   return FromUnixTime(now).value_or(Earliest());
 }
 
-void LocalDateTime::SetNow(std::optional<int64_t> unixSeconds) { fixed_now = unixSeconds.value_or(kNoFixedNow); }
+void LocalDateTime::SetNow(std::optional<int64_t> unixSeconds) {
+  fixed_now = unixSeconds.value_or(kNoFixedNow);
+}
 
 int64_t LocalDateTime::ToUnixTime() const {
   std::tm fields = BrokenDown(value_);
@@ -83,7 +89,9 @@ LocalDateTime LocalDateTime::AddDays(int64_t count) const {
   return LocalDateTime(value_ + days{count});
 }
 
-int64_t LocalDateTime::SecondsSince(const LocalDateTime& other) const { return (value_ - other.value_).count(); }
+int64_t LocalDateTime::SecondsSince(const LocalDateTime& other) const {
+  return (value_ - other.value_).count();
+}
 
 int LocalDateTime::year() const { return static_cast<int>(DateOf(value_).year()); }
 int LocalDateTime::month() const { return static_cast<int>(static_cast<unsigned>(DateOf(value_).month())); }
@@ -92,7 +100,9 @@ int LocalDateTime::hour() const { return static_cast<int>(TimeOf(value_).hours()
 int LocalDateTime::minute() const { return static_cast<int>(TimeOf(value_).minutes().count()); }
 int LocalDateTime::second() const { return static_cast<int>(TimeOf(value_).seconds().count()); }
 
-int LocalDateTime::weekday() const { return static_cast<int>(std::chrono::weekday{floor<days>(value_)}.c_encoding()) + 1; }
+int LocalDateTime::weekday() const {
+  return static_cast<int>(std::chrono::weekday{floor<days>(value_)}.c_encoding()) + 1;
+}
 
 int LocalDateTime::yearDay() const {
   const local_days first{DateOf(value_).year() / January / 1};

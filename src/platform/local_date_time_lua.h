@@ -46,7 +46,8 @@ struct Value<Halcyra::LocalDateTime> {
     const double value = type == LUA_TNUMBER ? lua_tonumber(L, -1) : 0.0;
     lua_pop(L, 1);
     if (type == LUA_TNIL && !required) return 0;
-    if (type != LUA_TNUMBER) throw ArgumentError(std::string("the date's field ") + name + " is not a number");
+    if (type != LUA_TNUMBER)
+      throw ArgumentError(std::string("the date's field ") + name + " is not a number");
     return ToInt32(value);
   }
   static void SetNumber(lua_State* L, const char* name, int value) {

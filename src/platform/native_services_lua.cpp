@@ -32,12 +32,14 @@ void RegisterDialogs(luabind::ClassRegistry& registry) {
       .OutsideMainCode()
       .Function("showMessage",
                 [](const OptionalText& title, const OptionalText& message, const OptionalText& label,
-                   LuaFunction callback) { DialogManager::showMessage(title, message, label, LuaCallback<>(callback)); })
+                   LuaFunction callback) {
+                  DialogManager::showMessage(title, message, label, LuaCallback<>(callback));
+                })
       .Function("showConfirm",
                 [](const OptionalText& title, const OptionalText& message, const OptionalText& confirmLabel,
                    LuaFunction confirm, const OptionalText& cancelLabel, LuaFunction cancel) {
-                  DialogManager::showConfirm(title, message, confirmLabel, LuaCallback<>(confirm), cancelLabel,
-                                             LuaCallback<>(cancel));
+                  DialogManager::showConfirm(title, message, confirmLabel, LuaCallback<>(confirm),
+                                             cancelLabel, LuaCallback<>(cancel));
                 })
       .DeclareMember("DialogListener");
 }

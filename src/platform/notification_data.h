@@ -14,7 +14,7 @@ enum class NotificationType : int32_t { everyWeek = 0, everyDay = 1, once = 2 };
 
 // One local notification, made and filled by Lua.
 struct NotificationData {
-  OptionalText type;  // "everyWeek", "everyDay" or "once"
+  OptionalText type;   // "everyWeek", "everyDay" or "once"
   LocalDateTime time;  // the first firing, local time
   OptionalText body;
   OptionalText title;

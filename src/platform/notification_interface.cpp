@@ -1,7 +1,7 @@
 #include "platform/notification_interface.h"
 
-#include <memory>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace Halcyra {
@@ -54,7 +54,8 @@ LocalDateTime NotificationInterface::stamp2date(const std::string& stamp) {
   for (; at < stamp.size(); ++at) {
     const char digit = stamp[at];
     if (digit < '0' || digit > '9') Refuse(stamp, "is not a whole number of seconds");
-    if (seconds > (kMaxStampSeconds - (digit - '0')) / 10) Refuse(stamp, "is too far from 1970 to count in ticks");
+    if (seconds > (kMaxStampSeconds - (digit - '0')) / 10)
+      Refuse(stamp, "is too far from 1970 to count in ticks");
     seconds = seconds * 10 + (digit - '0');
   }
   std::optional<LocalDateTime> date = LocalDateTime::FromUnixTime(negative ? -seconds : seconds);

@@ -25,7 +25,8 @@ void DescribeSelectImage(engine::TypeBuilder<SelectImage>& type) {
 // The picture in the file, scaled to the head size; none, with an error, when it cannot be had.
 std::shared_ptr<engine::Texture2D> ReadHeadPicture(const std::string& path) {
   std::optional<base::Bytes> bytes = FileTool::ReadFile(path);
-  if (!bytes || !TextureTool::IsAllowedSize(SelectImage::cut_X, SelectImage::cut_Y, "SelectImage")) return nullptr;
+  if (!bytes || !TextureTool::IsAllowedSize(SelectImage::cut_X, SelectImage::cut_Y, "SelectImage"))
+    return nullptr;
   engine::Texture2D decoded(SelectImage::cut_X, SelectImage::cut_Y);
   if (!decoded.LoadImage(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
     engine::Debug::LogError("SelectImage: the picture " + path + " is not a PNG or JPG image");

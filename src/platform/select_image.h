@@ -59,7 +59,8 @@ class SelectImage : public engine::Behaviour {
   static void CutTexture();
   // The circular cut within the squared distance 0.24 (a radius just under 0.49).
   static std::shared_ptr<engine::Texture2D> CutTexture(const engine::Texture2D& texture);
-  static std::shared_ptr<engine::Texture2D> ScaleTexture(const engine::Texture2D& texture, int width, int height);
+  static std::shared_ptr<engine::Texture2D> ScaleTexture(const engine::Texture2D& texture, int width,
+                                                         int height);
   // Writes the head texture as PNG, replacing the file; write failures are raised.
   static void SaveFile(const Halcyra::OptionalText& path);
 

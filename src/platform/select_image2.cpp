@@ -37,7 +37,8 @@ void SelectImage2::SaveTexture(const engine::Texture2D* texture, const std::stri
   FileTool::WriteFile(base::Bytes(png.begin(), png.end()), path);
 }
 
-std::shared_ptr<engine::Texture2D> SelectImage2::GetTexture(const std::string& path, int32_t width, int32_t height) {
+std::shared_ptr<engine::Texture2D> SelectImage2::GetTexture(const std::string& path, int32_t width,
+                                                            int32_t height) {
   if (!TextureTool::IsAllowedSize(width, height, "SelectImage2::GetTexture")) return nullptr;
   if (!std::filesystem::is_regular_file(path)) {
     engine::Debug::LogError("文件不存在1！：" + path);

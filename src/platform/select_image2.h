@@ -31,7 +31,8 @@ class SelectImage2 {
   // The picture in the file: a texture of the size into which the file's bytes are decoded (it
   // takes the picture's size). None for a missing file or a size outside 1 to 16384; bytes that do
   // not decode leave the texture as it was made, with an error.
-  static std::shared_ptr<engine::Texture2D> GetTexture(const std::string& path, int32_t width, int32_t height);
+  static std::shared_ptr<engine::Texture2D> GetTexture(const std::string& path, int32_t width,
+                                                       int32_t height);
 };
 
 }  // namespace Vesk

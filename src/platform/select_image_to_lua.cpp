@@ -33,7 +33,8 @@ void SelectImageToLua::OpenCamera(int32_t pickSize, int32_t scaleSize, const lua
   SelectImage2::SelectFromCamera(pickSize, scaleSize, PathTo(function));
 }
 
-engine::Texture2D* SelectImageToLua::GetTextureByPath(const std::string& path, int32_t width, int32_t height) {
+engine::Texture2D* SelectImageToLua::GetTextureByPath(const std::string& path, int32_t width,
+                                                      int32_t height) {
   return ForLua(SelectImage2::GetTexture(path, width, height));
 }
 
@@ -63,7 +64,8 @@ std::optional<std::string> TextureToolToLua::GetDataJPG(engine::Texture2D* textu
 
 void TextureToolToLua::SetData(engine::Texture2D* texture, const std::string& bytes) {
   if (!TextureTool::IsGiven(texture, "TextureToolToLua.SetData")) return;
-  if (!texture->LoadImage(bytes)) engine::Debug::LogError("TextureToolToLua.SetData: the bytes are not a PNG or JPG image");
+  if (!texture->LoadImage(bytes))
+    engine::Debug::LogError("TextureToolToLua.SetData: the bytes are not a PNG or JPG image");
 }
 
 namespace {

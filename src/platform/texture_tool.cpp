@@ -23,9 +23,11 @@ engine::TextureFormat CutFormat(engine::TextureFormat format) {
 }  // namespace
 
 bool TextureTool::IsAllowedSize(int width, int height, const char* caller) {
-  if (width >= 1 && height >= 1 && width <= engine::kMaxImageSide && height <= engine::kMaxImageSide) return true;
+  if (width >= 1 && height >= 1 && width <= engine::kMaxImageSide && height <= engine::kMaxImageSide)
+    return true;
   engine::Debug::LogError(std::string(caller) + ": a texture of " + std::to_string(width) + " x " +
-                          std::to_string(height) + " is outside 1 to " + std::to_string(engine::kMaxImageSide));
+                          std::to_string(height) + " is outside 1 to " +
+                          std::to_string(engine::kMaxImageSide));
   return false;
 }
 
@@ -61,8 +63,10 @@ std::shared_ptr<engine::Texture2D> TextureTool::CutWithinSquaredDistance(const e
   return cut;
 }
 
-std::shared_ptr<engine::Texture2D> TextureTool::ScaleTexture(const engine::Texture2D& source, int width, int height) {
-  if (!IsAllowedSize(width, height, "TextureTool::ScaleTexture") || !IsReadable(source, "TextureTool::ScaleTexture")) {
+std::shared_ptr<engine::Texture2D> TextureTool::ScaleTexture(const engine::Texture2D& source, int width,
+                                                             int height) {
+  if (!IsAllowedSize(width, height, "TextureTool::ScaleTexture") ||
+      !IsReadable(source, "TextureTool::ScaleTexture")) {
     return nullptr;
   }
   std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));

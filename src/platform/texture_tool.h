@@ -15,11 +15,13 @@ class TextureTool {
   // that has no alpha, which the cut needs: then RGBA32.
   static std::shared_ptr<engine::Texture2D> CutTexture(const engine::Texture2D& source, float radius);
   // The same cut with the limit on the squared distance given directly.
-  static std::shared_ptr<engine::Texture2D> CutWithinSquaredDistance(const engine::Texture2D& source, float limit);
+  static std::shared_ptr<engine::Texture2D> CutWithinSquaredDistance(const engine::Texture2D& source,
+                                                                     float limit);
   // A new texture of the size, in the source's format, without mipmaps: the pixel at column x and row
   // y is the source's sample at (x / width, y / height). None, with an error, for a size outside
   // 1 to 16384.
-  static std::shared_ptr<engine::Texture2D> ScaleTexture(const engine::Texture2D& source, int width, int height);
+  static std::shared_ptr<engine::Texture2D> ScaleTexture(const engine::Texture2D& source, int width,
+                                                         int height);
 
   // Whether a texture of that size may be made; logs an error naming the caller when not.
   static bool IsAllowedSize(int width, int height, const char* caller);

@@ -114,7 +114,8 @@ TEST_F(LegacyFacadeTest, DataCacheGivesTheEmptyTextForUnsetKeys) {
 
 TEST_F(LegacyFacadeTest, DeviceFactsComeFromTheDeviceAndTheEngine) {
   base::HostConfig::Current().Set("systemInfo.deviceModel", "Halcyra Test Phone");
-  SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel", int32_t{37});
+  SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel",
+                                        int32_t{37});
   EXPECT_EQ(Eval("A.GetBatteryLevel()"), "37");
   EXPECT_EQ(Eval("A.GetDeviceModel()"), "Halcyra Test Phone");
   EXPECT_EQ(Eval("'[' .. A.GetDeviceId() .. ']'"), "[ 0]");
@@ -124,7 +125,8 @@ TEST_F(LegacyFacadeTest, DeviceFactsComeFromTheDeviceAndTheEngine) {
   EXPECT_EQ(Eval("A.GetCachePath()"), folder.path().string());
   EXPECT_EQ(Eval("U.getDataPath()"), folder.path().string() + "/");
   EXPECT_NE(Eval("A.GetLocalIPAddress()"), "nil");
-  SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel", "full");  // not an int
+  // Not an int.
+  SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel", "full");
   EXPECT_THROW(Run("A.GetBatteryLevel()"), luabind::LuaError);
 }
 

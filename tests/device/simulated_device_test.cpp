@@ -119,9 +119,10 @@ TEST_F(SimulatedDeviceTest, CallsMatchByNameAndArgumentKindsAndEveryFailureIsOne
     ADD_FAILURE() << "getUUID did not throw";
   } catch (const BridgeError& error) {
     EXPECT_EQ(error.exceptionClass(), "java.lang.RuntimeException");
-    EXPECT_EQ(std::string(error.what()),
-              "java.lang.RuntimeException: no identifier yet\n\tat com.halcyra.nativeaccess.DeviceTool.getUUID("
-              "Simulated device)");
+    EXPECT_EQ(
+        std::string(error.what()),
+        "java.lang.RuntimeException: no identifier yet\n\tat com.halcyra.nativeaccess.DeviceTool.getUUID("
+        "Simulated device)");
   }
   device.RemoveClass(kDeviceTool);
   EXPECT_THROW(BridgeClass(kDeviceTool).CallStatic("getBatteryLevel"), BridgeError);
@@ -163,7 +164,8 @@ TEST_F(SimulatedDeviceTest, DeviceThreadsStartTogetherAndFailuresComeBackToTheCa
   EXPECT_EQ(proxy->count, 8);
   SimulatedDevice::RunOnDeviceThread([&] { proxy->Call("onText", "first"); });
   SimulatedDevice::RunOnDeviceThread([&] { proxy->Call("onText", BridgeValue()); });
-  EXPECT_EQ(proxy->texts, (std::vector<std::string>{"first", "<object>"})) << "an untyped null takes the last fit";
+  EXPECT_EQ(proxy->texts, (std::vector<std::string>{"first", "<object>"}))
+      << "an untyped null takes the last fit";
   EXPECT_TRUE(proxy->onDevice);
   EXPECT_FALSE(SimulatedDevice::IsDeviceThread());
   EXPECT_THROW(SimulatedDevice::RunOnDeviceThread([&] { proxy->Call("onMissing"); }), BridgeError);
@@ -190,7 +192,8 @@ TEST_F(SimulatedDeviceTest, DialogsAndPicksWaitUntilATestAnswersForTheUser) {
     picks.push_back(args[0].AsString().value_or("-") + "|" + args[1].AsString().value_or("-"));
     return BridgeValue();
   });
-  BridgeClass("com.halcyra.nativeaccess.ImagePicker").CallStatic("pickFromCamera", int32_t{200}, int32_t{2}, listener);
+  BridgeClass("com.halcyra.nativeaccess.ImagePicker")
+      .CallStatic("pickFromCamera", int32_t{200}, int32_t{2}, listener);
   ASSERT_EQ(device.dialogs().pending().size(), 1u);
   EXPECT_EQ(device.dialogs().pending()[0].source, "camera");
   EXPECT_EQ(device.dialogs().pending()[0].scaleSize, 2);

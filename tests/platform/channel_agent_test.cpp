@@ -82,7 +82,9 @@ TEST_F(ChannelAgentTest, EveryOperationReachesTheAccessorAsTheLogShows) {
       {"CA.GetAgentId()", {"AgentId()"}, "halcyra"},
       {"CA.Charge('order-1', 'gem-60', 3)", {"push", "Charge(\"order-1\", \"gem-60\", 3)"}, "nil"},
       {"CA.BehaviourTrigger(3)", {"push", "OnBehaviourTrigger(\"LevelUp\")"}, "nil"},
-      {"CA.BehaviourTrigger(Halcyra.BehaviourType.GiftCodeUse)", {"push", "OnBehaviourTrigger(\"GiftCodeUse\")"}, "nil"},
+      {"CA.BehaviourTrigger(Halcyra.BehaviourType.GiftCodeUse)",
+       {"push", "OnBehaviourTrigger(\"GiftCodeUse\")"},
+       "nil"},
       {"CA.BehaviourTrigger(42)", {"push", "OnBehaviourTrigger(\"42\")"}, "nil"},
       {"CA.BehaviourTriggerParam(1, {'s1', 'hero'})",
        {"push", "BehaviourTriggerParam(\"CreateRole\", [\"s1\", \"hero\"])"},
@@ -113,13 +115,25 @@ TEST_F(ChannelAgentTest, EveryOperationReachesTheAccessorAsTheLogShows) {
 }
 
 TEST_F(ChannelAgentTest, ThePushLetsLuaFillTheUserInformationFirstThenSetsItFieldByField) {
-  const std::vector<std::string> unchanged = {
-      "UserInfo.<init>()", "UserInfo@1.SetRoleId(0)", "UserInfo@1.SetRoleName(null)",
-      "UserInfo@1.SetRoleLevel(0)", "UserInfo@1.SetProfession(null)", "UserInfo@1.SetZoneId(0)",
-      "UserInfo@1.SetZoneName(null)", "UserInfo@1.SetCurrency(0)", "UserInfo@1.SetDiamond(0)",
-      "UserInfo@1.SetVip(0)", "UserInfo@1.SetPartyName(null)", "UserInfo@1.SetSign(null)",
-      "UserInfo@1.SetAccountId(null)", "UserInfo@1.SetLoginUrl(null)", "UserInfo@1.SetChargeUrl(null)",
-      "UserInfo@1.SetIP(null)", "UserInfo@1.SetRoleCreateTime(null)", "OnUserInfoGet(UserInfo@1)", "Login()"};
+  const std::vector<std::string> unchanged = {"UserInfo.<init>()",
+                                              "UserInfo@1.SetRoleId(0)",
+                                              "UserInfo@1.SetRoleName(null)",
+                                              "UserInfo@1.SetRoleLevel(0)",
+                                              "UserInfo@1.SetProfession(null)",
+                                              "UserInfo@1.SetZoneId(0)",
+                                              "UserInfo@1.SetZoneName(null)",
+                                              "UserInfo@1.SetCurrency(0)",
+                                              "UserInfo@1.SetDiamond(0)",
+                                              "UserInfo@1.SetVip(0)",
+                                              "UserInfo@1.SetPartyName(null)",
+                                              "UserInfo@1.SetSign(null)",
+                                              "UserInfo@1.SetAccountId(null)",
+                                              "UserInfo@1.SetLoginUrl(null)",
+                                              "UserInfo@1.SetChargeUrl(null)",
+                                              "UserInfo@1.SetIP(null)",
+                                              "UserInfo@1.SetRoleCreateTime(null)",
+                                              "OnUserInfoGet(UserInfo@1)",
+                                              "Login()"};
   Run("CA.Login()");
   std::vector<std::string> calls = Calls(kPackage, "Accessor@1");
   EXPECT_EQ(calls, unchanged) << "no refresh callback: the record goes as it is";
@@ -143,7 +157,8 @@ TEST_F(ChannelAgentTest, ThePushLetsLuaFillTheUserInformationFirstThenSetsItFiel
   EXPECT_EQ(calls[15], "UserInfo@1.SetIP(\"10.0.0.1\")");
   EXPECT_EQ(calls[16], "UserInfo@1.SetRoleCreateTime(\"2024\")");
   EXPECT_EQ(calls[18], "Charge(\"o\", \"p\", 1)");
-  EXPECT_EQ(Eval("CA.UserData.RoleName .. CA.UserData.RoleId"), "Ann12") << "the one record keeps what Lua wrote";
+  EXPECT_EQ(Eval("CA.UserData.RoleName .. CA.UserData.RoleId"), "Ann12")
+      << "the one record keeps what Lua wrote";
 }
 
 TEST_F(ChannelAgentTest, PaySetsTheRequestFieldsInOrderAndLeavesItsTypeOut) {
@@ -153,36 +168,39 @@ TEST_F(ChannelAgentTest, PaySetsTheRequestFieldsInOrderAndLeavesItsTypeOut) {
     request.CurrencyAmount = 300; request.ProductName = 'Gems'; request.CurrencyName = 'CNY'; request.Type = 1
     CA.Pay(request)
   )");
-  EXPECT_EQ(AccessorCalls(), (std::vector<std::string>{"push", "PayRequest.<init>()",
-                                             "PayRequest@1.SetOrderId(\"order-7\")",
-                                             "PayRequest@1.SetProductId(\"gem-300\")",
-                                             "PayRequest@1.SetProductName(\"Gems\")",
-                                             "PayRequest@1.SetProductDescription(null)",
-                                             "PayRequest@1.SetCount(2)", "PayRequest@1.SetMoneyAmount(600)",
-                                             "PayRequest@1.SetCurrencyAmount(300)",
-                                             "PayRequest@1.SetCurrencyName(\"CNY\")", "Pay(PayRequest@1)"}));
+  EXPECT_EQ(AccessorCalls(),
+            (std::vector<std::string>{
+                "push", "PayRequest.<init>()", "PayRequest@1.SetOrderId(\"order-7\")",
+                "PayRequest@1.SetProductId(\"gem-300\")", "PayRequest@1.SetProductName(\"Gems\")",
+                "PayRequest@1.SetProductDescription(null)", "PayRequest@1.SetCount(2)",
+                "PayRequest@1.SetMoneyAmount(600)", "PayRequest@1.SetCurrencyAmount(300)",
+                "PayRequest@1.SetCurrencyName(\"CNY\")", "Pay(PayRequest@1)"}));
   EXPECT_NE(ErrorOf("CA.Pay(nil)").find("no pay request"), std::string::npos);
 }
 
 TEST_F(ChannelAgentTest, AnswersAreCopiedOnTheSdkThreadAndDeliveredOnTheMainThreadTheNextFrame) {
   Fire("onInit", {BridgeValue("ready")});
-  Fire("onLogin", {SimulatedChannelAgent::LoginResult(
-                      {{"GetAccountId", BridgeValue("acc-9")},
-                       {"GetToken", BridgeValue("secret-token")},
-                       {"GetTimeStamp", BridgeValue("1700000000")},
-                       {"GetDynamicParams", BridgeValue(StringArray{"vip", "new"})},
-                       {"GetCustomArray",
-                        BridgeValue(SimulatedObject::Map({{"Token2", "t2"}, {"LoginSpId", "sp"}, {"Other", "x"}}))}})});
+  Fire("onLogin",
+       {SimulatedChannelAgent::LoginResult(
+           {{"GetAccountId", BridgeValue("acc-9")},
+            {"GetToken", BridgeValue("secret-token")},
+            {"GetTimeStamp", BridgeValue("1700000000")},
+            {"GetDynamicParams", BridgeValue(StringArray{"vip", "new"})},
+            {"GetCustomArray",
+             BridgeValue(SimulatedObject::Map({{"Token2", "t2"}, {"LoginSpId", "sp"}, {"Other", "x"}}))}})});
   Fire("onPay", {SimulatedChannelAgent::PayResult({{"GetUserData", BridgeValue("payload")}})});
-  Fire("onCharge", {SimulatedChannelAgent::ChargeResult({{"GetOpenId", BridgeValue("open-1")},
-                                                         {"GetPf", BridgeValue(std::optional<std::string>())}})});
+  Fire("onCharge",
+       {SimulatedChannelAgent::ChargeResult(
+           {{"GetOpenId", BridgeValue("open-1")}, {"GetPf", BridgeValue(std::optional<std::string>())}})});
   Fire("onRequestExit", {});
-  EXPECT_EQ(Eval("#got.inits .. tostring(got.login) .. tostring(got.exit)"), "0nilnil") << "not before the frame";
+  EXPECT_EQ(Eval("#got.inits .. tostring(got.login) .. tostring(got.exit)"), "0nilnil")
+      << "not before the frame";
   Step();
   EXPECT_EQ(Eval("table.concat(got.inits, ',')"), "ready");
   EXPECT_EQ(Eval("got.login.AccountId .. ' ' .. got.login.TimeStamp .. ' ' .. got.login.DynamicParams[2]"),
             "acc-9 1700000000 new");
-  Run("keys = {} for k, v in pairs(got.login.CustomArray) do keys[#keys + 1] = k .. '=' .. v end table.sort(keys)");
+  Run("keys = {} for k, v in pairs(got.login.CustomArray) do keys[#keys + 1] = k .. '=' .. v end "
+      "table.sort(keys)");
   EXPECT_EQ(Eval("table.concat(keys, ',')"), "0=t2,5=sp");
   EXPECT_EQ(Eval("got.login.Token"), "secret-token");
   EXPECT_EQ(Eval("got.pay.UserData .. ' ' .. got.pay.SessionId .. ' ' .. tostring(got.pay.Request)"),
@@ -211,15 +229,18 @@ TEST_F(ChannelAgentTest, AnswersFollowTheSlotsAndTheirEdgeCases) {
        fire("onLogin", {SimulatedChannelAgent::LoginResult()}),
        "CA.SetLoginCallBack(function(d) got.login = d end)", "got.login", "nil"},
       {"login callback cleared before the frame: the delivery does nothing", "",
-       fire("onLogin", {SimulatedChannelAgent::LoginResult()}), "CA.SetLoginCallBack(nil)", "got.login", "nil"},
+       fire("onLogin", {SimulatedChannelAgent::LoginResult()}), "CA.SetLoginCallBack(nil)", "got.login",
+       "nil"},
       {"an absent map leaves CustomArray empty", "",
-       fire("onLogin", {SimulatedChannelAgent::LoginResult({{"GetCustomArray", BridgeValue(ObjectPtr())}})}), "",
-       "next(got.login.CustomArray)", "nil"},
-      {"a logout reason as text", "", fire("onLogout", {BridgeValue("kicked")}), "", "got.logout[1]", "kicked"},
+       fire("onLogin", {SimulatedChannelAgent::LoginResult({{"GetCustomArray", BridgeValue(ObjectPtr())}})}),
+       "", "next(got.login.CustomArray)", "nil"},
+      {"a logout reason as text", "", fire("onLogout", {BridgeValue("kicked")}), "", "got.logout[1]",
+       "kicked"},
       {"a logout reason object gives its text", "",
        fire("onLogout", {BridgeValue(SimulatedObject::WithText("expired"))}), "", "got.logout[1]", "expired"},
-      {"an absent logout reason object gives an absent reason", "", fire("onLogout", {BridgeValue(ObjectPtr())}),
-       "", "got.logout and tostring(got.logout[1]) or 'not delivered'", "nil"},
+      {"an absent logout reason object gives an absent reason", "",
+       fire("onLogout", {BridgeValue(ObjectPtr())}), "",
+       "got.logout and tostring(got.logout[1]) or 'not delivered'", "nil"},
       {"two answers before a frame: two deliveries in order", "",
        [&] {
          Fire("onInit", {BridgeValue("a")});
@@ -254,7 +275,8 @@ TEST_F(ChannelAgentTest, AnswersFollowTheSlotsAndTheirEdgeCases) {
 
 TEST_F(ChannelAgentTest, DeviceFailuresAreLuaErrorsAndTornAnswersPostNothing) {
   device.SetFailure(std::string(kPackage) + "Accessor", "Login", "the channel is offline");
-  EXPECT_NE(ErrorOf("CA.Login()").find("java.lang.RuntimeException: the channel is offline"), std::string::npos);
+  EXPECT_NE(ErrorOf("CA.Login()").find("java.lang.RuntimeException: the channel is offline"),
+            std::string::npos);
 
   base::HostConfig::Current().Set("device.sdkInfo.facebookShow", "1");
   device.SetFailure(SimulatedChannelAgent::kSdkInfo, "GetSDKInfoReady", "not ready");
@@ -267,8 +289,9 @@ TEST_F(ChannelAgentTest, DeviceFailuresAreLuaErrorsAndTornAnswersPostNothing) {
   Fire("onLogin", {SimulatedChannelAgent::LoginResult()});
   Step();
   EXPECT_EQ(Eval("got.login"), "nil");
-  EXPECT_TRUE(capture->Contains("ChannelAgentEventListener.onLogin failed: device::BridgeError: "
-                                "java.lang.RuntimeException: torn"));
+  EXPECT_TRUE(
+      capture->Contains("ChannelAgentEventListener.onLogin failed: device::BridgeError: "
+                        "java.lang.RuntimeException: torn"));
 
   Run("CA.SetInitCallBack(function() error('the script broke') end)");
   Fire("onInit", {BridgeValue("ok")});
@@ -280,19 +303,24 @@ TEST_F(ChannelAgentTest, TheSdkInformationIsOneRecordOverwrittenByEachRefresh) {
   EXPECT_EQ(Eval("tostring(CA.SdkData.IsReady) .. CA.SdkData.FacebookShow .. CA.SdkData.MorePayShow .. "
                  "CA.SdkData.FacebookEffectShow .. CA.SdkData.EvalShow .. tostring(CA.SdkData.ZoneId)"),
             "true0000nil");
-  for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
-           {"facebookShow", "1"}, {"morePayShow", "2"}, {"facebookEffectShow", "3"}, {"evalShow", "4"},
-           {"zoneId", "\"zone-5\""}, {"ready", "false"}}) {
+  for (const auto& [key, value] :
+       std::vector<std::pair<const char*, const char*>>{{"facebookShow", "1"},
+                                                        {"morePayShow", "2"},
+                                                        {"facebookEffectShow", "3"},
+                                                        {"evalShow", "4"},
+                                                        {"zoneId", "\"zone-5\""},
+                                                        {"ready", "false"}}) {
     base::HostConfig::Current().Set(std::string("device.sdkInfo.") + key, value);
   }
   Run("before = CA.SdkData; after = CA.GetSDKInfo()");
   EXPECT_EQ(Eval("tostring(before == after) .. before.FacebookShow .. before.MorePayShow .. "
                  "before.FacebookEffectShow .. before.EvalShow .. before.ZoneId .. tostring(before.IsReady)"),
             "true1234zone-5false");
-  EXPECT_EQ(Calls(kPackage, "Accessor@1"),
-            (std::vector<std::string>{"GetSdkInfo()", "SdkInfo@1.GetFacebookShow()", "SdkInfo@1.GetMorePayShow()",
-                                      "SdkInfo@1.GetFacebookEffectShow()", "SdkInfo@1.GetEvalShow()",
-                                      "SdkInfo@1.GetSDKInfoZoneId()", "SdkInfo@1.GetSDKInfoReady()"}));
+  EXPECT_EQ(
+      Calls(kPackage, "Accessor@1"),
+      (std::vector<std::string>{"GetSdkInfo()", "SdkInfo@1.GetFacebookShow()", "SdkInfo@1.GetMorePayShow()",
+                                "SdkInfo@1.GetFacebookEffectShow()", "SdkInfo@1.GetEvalShow()",
+                                "SdkInfo@1.GetSDKInfoZoneId()", "SdkInfo@1.GetSDKInfoReady()"}));
   EXPECT_NE(ErrorOf("CA.SdkData.IsReady = true").find("read-only"), std::string::npos);
 }
 
@@ -305,9 +333,10 @@ TEST_F(ChannelAgentTest, RecordsHaveTheirTextFormsAndJson) {
   EXPECT_EQ(Eval("request:ToJson()"),
             R"({"orderId":"o-1","productId":"p-1","count":2,"moneyAmount":600,"currencyAmount":60,)"
             R"("productName":"Gems \"60\"","productDescription":"","currencyName":"","type":1})");
-  EXPECT_EQ(Eval("request"),
-            "Halcyra.PayRequest:\nOrderId = o-1\nProductId = p-1\nCurrencyAmount = 60\nCurrencyName = \nCount = "
-            "2\nProductName = Gems \"60\"\nProductDescription = ");
+  EXPECT_EQ(
+      Eval("request"),
+      "Halcyra.PayRequest:\nOrderId = o-1\nProductId = p-1\nCurrencyAmount = 60\nCurrencyName = \nCount = "
+      "2\nProductName = Gems \"60\"\nProductDescription = ");
   EXPECT_EQ(Eval("request:ToString() == tostring(request)"), "true");
   EXPECT_EQ(Eval("Halcyra.LoginData.New()"),
             "Halcyra.LoginData:\naccountId=\ntoken=\nuserName=\nerror=\ntimeStamp=\ncustomArrayCount=0\n"
@@ -322,16 +351,26 @@ TEST_F(ChannelAgentTest, RecordsHaveTheirTextFormsAndJson) {
                                                    {"GetTimeStamp", BridgeValue("10")}})});
   Step();
   Run("got.login.customKeyArray = {'k1', 'k2'}");
-  EXPECT_EQ(Eval("got.login"),
-            "Halcyra.LoginData:\naccountId=a-1\ntoken=***\nuserName=Ann\nerror=\ntimeStamp=9\ncustomArrayCount=2\n"
-            "customArrayCount=0");
-  EXPECT_EQ(Eval("got.pay"),
-            "Halcyra.PayData:\nError=none\nSessionId=simulated-session\nTimeStamp=10\nUserData=***\nRequest=[\n"
-            "null\n]");
+  EXPECT_EQ(
+      Eval("got.login"),
+      "Halcyra.LoginData:\naccountId=a-1\ntoken=***\nuserName=Ann\nerror=\ntimeStamp=9\ncustomArrayCount=2\n"
+      "customArrayCount=0");
+  EXPECT_EQ(
+      Eval("got.pay"),
+      "Halcyra.PayData:\nError=none\nSessionId=simulated-session\nTimeStamp=10\nUserData=***\nRequest=[\n"
+      "null\n]");
   Run("got.pay.Request = request");
   EXPECT_EQ(Eval("got.pay:ToString():match('Request=%[\\n(.*)\\n%]')"), Eval("request:ToJson()"));
   EXPECT_NE(ErrorOf("got.login.Token = 'x'").find("read-only"), std::string::npos);
   EXPECT_NE(ErrorOf("Halcyra.PayData.New()").find("New"), std::string::npos);
+}
+
+TEST_F(ChannelAgentTest, ADeliveryToAClosedStatesFunctionDoesNothing) {
+  Fire("onLogin", {SimulatedChannelAgent::LoginResult()});
+  Fire("onInit", {BridgeValue("late")});
+  manager->lua()->Close();
+  Step();
+  EXPECT_TRUE(capture->messages(engine::LogType::Error).empty());
 }
 
 }  // namespace

@@ -70,11 +70,11 @@ TEST_F(DeviceServicesTest, PickAnswersReachTheCompletionAsStringsOnTheMainThread
   Halcyra::ImagePicker::PickFromCamera(300, 100, completion);
   Halcyra::ImagePicker::PickFromPhoto(300, 100, completion);
   Halcyra::ImagePicker::PickFromPhoto(300, 100, nullptr);
-  EXPECT_EQ(Calls("com.halcyra.nativeaccess.", "ImagePicker"),
-            (std::vector<std::string>{"pickFromPhoto(300, 100, ImagePickListener@1)",
-                                      "pickFromCamera(300, 100, ImagePickListener@2)",
-                                      "pickFromPhoto(300, 100, ImagePickListener@3)",
-                                      "pickFromPhoto(300, 100, ImagePickListener@4)"}));
+  EXPECT_EQ(
+      Calls("com.halcyra.nativeaccess.", "ImagePicker"),
+      (std::vector<std::string>{
+          "pickFromPhoto(300, 100, ImagePickListener@1)", "pickFromCamera(300, 100, ImagePickListener@2)",
+          "pickFromPhoto(300, 100, ImagePickListener@3)", "pickFromPhoto(300, 100, ImagePickListener@4)"}));
   device.dialogs().AnswerPick(BridgeValue("/sd/a.jpg"), BridgeValue(std::optional<std::string>()));
   device.dialogs().AnswerPick(BridgeValue(device::SimulatedObject::WithText("/sd/b.jpg")),
                               BridgeValue(device::ObjectPtr()));
@@ -83,7 +83,8 @@ TEST_F(DeviceServicesTest, PickAnswersReachTheCompletionAsStringsOnTheMainThread
   device.dialogs().AnswerPick(BridgeValue("/sd/d.jpg"), BridgeValue("/sd/d_small.jpg"));
   EXPECT_TRUE(answers.empty());
   Step();
-  EXPECT_EQ(answers, (std::vector<std::string>{"/sd/a.jpg|<none>", "/sd/b.jpg|<none>", "<none>|/sd/c_small.jpg"}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"/sd/a.jpg|<none>", "/sd/b.jpg|<none>", "<none>|/sd/c_small.jpg"}));
 }
 
 TEST_F(DeviceServicesTest, TheProductNameIsNoneWithOneErrorWhenTheDeviceFails) {
@@ -109,7 +110,8 @@ TEST_F(DeviceServicesTest, TheScreenListsItsResolutionsAndTheOtherFacadesGiveFix
   Run("S = Vesk.ScreenToLua");
   for (const auto& [lua, expected] : plain) EXPECT_EQ(Eval(lua), expected) << lua;
   base::HostConfig::Current().Set(
-      "screen.resolutions", R"([{"width": 800, "height": 600}, {"width": 1920, "height": 1080, "refreshRate": 120}])");
+      "screen.resolutions",
+      R"([{"width": 800, "height": 600}, {"width": 1920, "height": 1080, "refreshRate": 120}])");
   const std::pair<const char*, const char*> listed[] = {
       {"S.GetResolutionWidthByIndex(1) .. 'x' .. S.GetResolutionHeightByIndex(1)", "1920x1080"},
       {"S.GetResolutionWidthByIndex(2)", "0"},
@@ -129,7 +131,8 @@ TEST_F(DeviceServicesTest, TheScreenListsItsResolutionsAndTheOtherFacadesGiveFix
   const std::filesystem::path file = folder.Write("saves/slot.dat", "kept");
   const auto written = std::filesystem::last_write_time(file);
   const auto permissions = std::filesystem::status(file).permissions();
-  Run("Vesk.IOSDeviceToLua.SetNoBackupFlag('" + file.string() + "') Vesk.IOSDeviceToLua.ResetNoBackupFlag(nil)");
+  Run("Vesk.IOSDeviceToLua.SetNoBackupFlag('" + file.string() +
+      "') Vesk.IOSDeviceToLua.ResetNoBackupFlag(nil)");
   EXPECT_EQ(testing_support::TempDir::Read(file), "kept");
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
   EXPECT_EQ(std::filesystem::status(file).permissions(), permissions);

@@ -72,9 +72,11 @@ TEST_F(HeadImageTest, PhotoAndCameraAskThePickerForTheSizesAndHandOnThePickedPat
   )");
   const std::vector<device::PickRequest> pending = device.dialogs().pending();
   ASSERT_EQ(pending.size(), 2u);
-  EXPECT_EQ(pending[0].source + " " + std::to_string(pending[0].pickSize) + " " + std::to_string(pending[0].scaleSize),
+  EXPECT_EQ(pending[0].source + " " + std::to_string(pending[0].pickSize) + " " +
+                std::to_string(pending[0].scaleSize),
             "photo 200 2");
-  EXPECT_EQ(pending[1].source + " " + std::to_string(pending[1].pickSize) + " " + std::to_string(pending[1].scaleSize),
+  EXPECT_EQ(pending[1].source + " " + std::to_string(pending[1].pickSize) + " " +
+                std::to_string(pending[1].scaleSize),
             "camera 200 2");
   device.dialogs().AnswerPick(BridgeValue("/sd/one.jpg"), BridgeValue("/sd/one_s.jpg"));
   Step();
@@ -102,7 +104,8 @@ TEST_F(HeadImageTest, TexturesComeFromPathsAndGoToPngFiles) {
   const std::pair<std::string, std::string> cases[] = {
       {"Vesk.SelectImageToLua.GetTextureByPath('" + (folder / "missing.png").string() + "', 4, 4)",
        "文件不存在1！：" + (folder / "missing.png").string()},
-      {"Vesk.SelectImageToLua.GetTextureByPath('" + picture + "', 0, 4)", "a texture of 0 x 4 is outside 1 to 16384"},
+      {"Vesk.SelectImageToLua.GetTextureByPath('" + picture + "', 0, 4)",
+       "a texture of 0 x 4 is outside 1 to 16384"},
       {"Vesk.SelectImageToLua.GetTextureByPath('" + picture + "', 4, 16385)", "outside 1 to 16384"},
   };
   for (const auto& [lua, error] : cases) {
@@ -175,7 +178,8 @@ TEST_F(HeadImageTest, ACircularCutSamplesOnePixelInAndWrapsByTheWrapMode) {
   }
   std::shared_ptr<Texture2D> head = SelectImage::CutTexture(*Gradient(100, 100));
   EXPECT_EQ(Color32(head->GetPixel(49, 49)).a, 255);
-  for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 99}, {99, 99}}) EXPECT_EQ(Color32(head->GetPixel(x, y)).a, 0);
+  for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 99}, {99, 99}})
+    EXPECT_EQ(Color32(head->GetPixel(x, y)).a, 0);
   engine::Texture2D opaque(4, 4, engine::TextureFormat::RGB24, false);
   EXPECT_EQ(TextureTool::CutTexture(opaque, 0.1f)->format(), engine::TextureFormat::RGBA32)
       << "a cut needs an alpha channel";
@@ -229,9 +233,10 @@ TEST_F(HeadImageTest, TheInMemoryFlowPicksScalesCutsShowsAndSaves) {
   SelectImage::SetTexture(widget);
   SelectImage::CutTexture();
   const std::string undecoded = "SelectImage: the picture " + junk + " is not a PNG or JPG image";
-  EXPECT_EQ(capture->messages(engine::LogType::Error),
-            (std::vector<std::string>{"SelectImage::SetTextureByPath: there is no texture widget", "路径不能为空！",
-                                      undecoded, undecoded, "没有图片数据！", "图片数据为空！", "图片数据为空！"}));
+  EXPECT_EQ(
+      capture->messages(engine::LogType::Error),
+      (std::vector<std::string>{"SelectImage::SetTextureByPath: there is no texture widget", "路径不能为空！",
+                                undecoded, undecoded, "没有图片数据！", "图片数据为空！", "图片数据为空！"}));
 
   SelectImage::Open(nullptr);
   device.dialogs().AnswerPick(BridgeValue(std::optional<std::string>()), BridgeValue(""));
@@ -257,19 +262,22 @@ TEST_F(HeadImageTest, ADevicePictureReachesOnlyTheHeadImagesMethod) {
     bool loaded;
   };
   for (const Case& c : {Case{"Head", "AndroidSaveHeadImageOver", true}, Case{"Head", "OnPicture", false},
-                        Case{"Plain", "AndroidSaveHeadImageOver", false}, Case{"Nobody", "AndroidSaveHeadImageOver", false}}) {
+                        Case{"Plain", "AndroidSaveHeadImageOver", false},
+                        Case{"Nobody", "AndroidSaveHeadImageOver", false}}) {
     SCOPED_TRACE(std::string(c.object) + "." + c.method);
     SelectImage::img_tex.reset();
     capture->Clear();
     picker.SelectPhoto(c.object, c.method);
-    EXPECT_EQ(device.CallsTo("com.halcyra.player.HostActivity").back().arguments,
-              (std::vector<std::string>{"\"" + std::string(c.object) + "\"", "\"" + std::string(c.method) + "\""}));
+    EXPECT_EQ(
+        device.CallsTo("com.halcyra.player.HostActivity").back().arguments,
+        (std::vector<std::string>{"\"" + std::string(c.object) + "\"", "\"" + std::string(c.method) + "\""}));
     device.player().ReportPhoto(picture);
     EXPECT_FALSE(SelectImage::img_tex) << "not before the frame";
     Step();
     EXPECT_EQ(static_cast<bool>(SelectImage::img_tex), c.loaded);
     EXPECT_EQ(capture->Contains("开始加载图片"), c.loaded);
-    EXPECT_EQ(capture->Contains(std::string("SendMessage: ") + c.object + " has no receiver " + c.method + "; dropped"),
+    EXPECT_EQ(capture->Contains(std::string("SendMessage: ") + c.object + " has no receiver " + c.method +
+                                "; dropped"),
               !c.loaded);
   }
   EXPECT_EQ(device.CallsTo("com.halcyra.player.HostPlayer").size(), 1u) << "the activity is taken once";

@@ -18,10 +18,31 @@ struct Expected {
 
 // Index by index, the names the checks must find.
 const Expected kNames[] = {
-    {{"Init", "Login", "Logout", "GetAgentId", "Charge", "Pay", "GetProductId", "BehaviourTrigger",
-      "BehaviourTriggerParam", "SDKHasUpdateVoid", "NeedHotCloud", "OpenWebView", "FacebookActive", "GetSDKInfo",
-      "ConnectSdkGM", "SdkShared", "SetSdkNotify", "IOSPayVerifyResult", "SetLoginCallBack", "SetLogoutCallBack",
-      "SetUserInfoRefreshAction", "SetDoExitAction", "SetChargeCallBack", "SetPayCallBack", "SetInitCallBack"},
+    {{"Init",
+      "Login",
+      "Logout",
+      "GetAgentId",
+      "Charge",
+      "Pay",
+      "GetProductId",
+      "BehaviourTrigger",
+      "BehaviourTriggerParam",
+      "SDKHasUpdateVoid",
+      "NeedHotCloud",
+      "OpenWebView",
+      "FacebookActive",
+      "GetSDKInfo",
+      "ConnectSdkGM",
+      "SdkShared",
+      "SetSdkNotify",
+      "IOSPayVerifyResult",
+      "SetLoginCallBack",
+      "SetLogoutCallBack",
+      "SetUserInfoRefreshAction",
+      "SetDoExitAction",
+      "SetChargeCallBack",
+      "SetPayCallBack",
+      "SetInitCallBack"},
      {"UserData", "SdkData", "LoginCallBack", "LogoutCallBack", "UserInfoRefreshAction", "DoExitAction",
       "ChargeCallBack", "PayCallBack", "InitCallBack"}},
     {{"showMessage", "showConfirm"}, {"DialogListener"}},
@@ -29,19 +50,20 @@ const Expected kNames[] = {
      {"accountId", "token", "userName", "error", "timeStamp", "customKeyArray", "customValueArray", "custom",
       "notNeedPhp", "accountType", "fcmFlag", "DynamicParams", "AccountId", "Token", "UserName", "Error",
       "TimeStamp", "CustomArray"}},
-    {{},
-     {"roleId", "roleName", "roleLevel", "profession", "zoneId", "zoneName", "currency", "diamond", "vip",
-      "partyName", "sign", "accountId", "loginUrl", "chargeUrl", "ip", "roleCreateTime", "RoleId", "RoleName",
-      "RoleLevel", "Profession", "ZoneId", "ZoneName", "Currency", "Diamond", "Vip", "PartyName", "Sign",
-      "AccountId", "LoginUrl", "ChargeUrl", "IP", "RoleCreateTime"}},
+    {{}, {"roleId",    "roleName",      "roleLevel", "profession",     "zoneId",   "zoneName",
+          "currency",  "diamond",       "vip",       "partyName",      "sign",     "accountId",
+          "loginUrl",  "chargeUrl",     "ip",        "roleCreateTime", "RoleId",   "RoleName",
+          "RoleLevel", "Profession",    "ZoneId",    "ZoneName",       "Currency", "Diamond",
+          "Vip",       "PartyName",     "Sign",      "AccountId",      "LoginUrl", "ChargeUrl",
+          "IP",        "RoleCreateTime"}},
     {{"New"},
      {"sessionId", "sessionType", "openId", "openKey", "payToken", "pf", "pfKey", "url", "timeStamp", "error",
       "orderId", "productId", "DynamicParams"}},
     {{"GetUniqueID", "GetUUID", "GetBatteryLevel"}, {}},
-    {{"ToString"},
-     {"sessionId", "timeStamp", "error", "request", "userData", "receipt", "orderID", "moneyAmount", "price",
-      "currencyCode", "productId", "payType", "SessionId", "TimeStamp", "Error", "Request", "UserData", "Receipt",
-      "OrderID", "MoneyAmount", "Price", "CurrencyCode", "ProductId", "PayType"}},
+    {{"ToString"}, {"sessionId", "timeStamp",   "error", "request",      "userData",  "receipt",
+                    "orderID",   "moneyAmount", "price", "currencyCode", "productId", "payType",
+                    "SessionId", "TimeStamp",   "Error", "Request",      "UserData",  "Receipt",
+                    "OrderID",   "MoneyAmount", "Price", "CurrencyCode", "ProductId", "PayType"}},
     {{"ToString", "ToJson", "New"},
      {"orderId", "productId", "count", "moneyAmount", "currencyAmount", "productName", "productDescription",
       "currencyName", "type", "OrderId", "ProductId", "Count", "MoneyAmount", "CurrencyAmount", "ProductName",
@@ -69,7 +91,8 @@ TEST(NativeBridgeClasses, TheChecksByIndexAnswerFromThePublishedClasses) {
       EXPECT_FALSE(CheckMethodTool::CheckHasMethodInClassByIndex(index, member, {})) << member;
     }
     EXPECT_EQ(registry.MethodNames(*cls).size(), expected.methods.size()) << "no method beyond the list";
-    EXPECT_FALSE(CheckMethodTool::CheckHasMethodInClass(name, expected.methods.empty() ? "x" : expected.methods[0], {}))
+    EXPECT_FALSE(CheckMethodTool::CheckHasMethodInClass(
+        name, expected.methods.empty() ? "x" : expected.methods[0], {}))
         << "outside the main code, not found by name";
   }
   EXPECT_EQ(CheckMethodTool::RegistedInLuaClass(8), nullptr);

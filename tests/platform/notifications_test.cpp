@@ -105,7 +105,8 @@ TEST_F(NotificationsTest, StampsAreTheUnixTimesOfTheirLocalDates) {
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0], R"({"type":"once","body":"Come back","title":"Halcyra","timeStamp":1720677600})");
   Run("blank = Halcyra.NotificationData.New() NI.setNotification({blank})");
-  EXPECT_EQ(device.nativeAccess().notifications().back(), R"({"type":"","body":"","title":"","timeStamp":1720562400})")
+  EXPECT_EQ(device.nativeAccess().notifications().back(),
+            R"({"type":"","body":"","title":"","timeStamp":1720562400})")
       << "the earliest date moves to today, at midnight";
 
   LocalDateTime::SetNow(-86400 * 60);  // 1969-11-02
@@ -135,18 +136,11 @@ TEST_F(NotificationsTest, SetNotificationCountsWhatTheAdapterAccepts) {
 
 TEST_F(NotificationsTest, QueryReadsTheAdaptersTextsAndSkipsWhatIsNotANotification) {
   device.SetAnswer(kAdapter, "query",
-                   device::StringArray{
-                       R"({"type":"everyDay","body":"b","title":"t","timeStamp":1720677600})",
-                       R"({"title":"only a title"})",
-                       R"({"type":null,"timeStamp":-1})",
-                       R"({"timeStamp":4294967295,"extra":[1,2]})",
-                       R"({"timeStamp":4294967296})",
-                       R"({"timeStamp":12.5})",
-                       R"({"type":5})",
-                       R"({"timeStamp":"12"})",
-                       R"([1,2])",
-                       "not json",
-                       ""});
+                   device::StringArray{R"({"type":"everyDay","body":"b","title":"t","timeStamp":1720677600})",
+                                       R"({"title":"only a title"})", R"({"type":null,"timeStamp":-1})",
+                                       R"({"timeStamp":4294967295,"extra":[1,2]})",
+                                       R"({"timeStamp":4294967296})", R"({"timeStamp":12.5})",
+                                       R"({"type":5})", R"({"timeStamp":"12"})", R"([1,2])", "not json", ""});
   Run("list = NI.query()");
   ASSERT_EQ(Eval("list.n"), "6");
   const std::pair<const char*, const char*> cases[] = {
@@ -184,15 +178,22 @@ TEST_F(NotificationsTest, Stamp2DateGivesTheLocalDateOfTheStampOrAnError) {
     EXPECT_EQ(Eval(std::string("fmt(NI.stamp2date('") + stamp + "'))"), date) << stamp;
   }
   const std::pair<const char*, const char*> refused[] = {
-      {"", "not a whole number"},          {"+", "not a whole number"},
-      {"-", "not a whole number"},         {" 1", "not a whole number"},
-      {"1 ", "not a whole number"},        {"1.5", "not a whole number"},
-      {"1e3", "not a whole number"},       {"0x10", "not a whole number"},
-      {"--1", "not a whole number"},       {"\\u{0661}", "not a whole number"},
+      {"", "not a whole number"},
+      {"+", "not a whole number"},
+      {"-", "not a whole number"},
+      {" 1", "not a whole number"},
+      {"1 ", "not a whole number"},
+      {"1.5", "not a whole number"},
+      {"1e3", "not a whole number"},
+      {"0x10", "not a whole number"},
+      {"--1", "not a whole number"},
+      {"\\u{0661}", "not a whole number"},
       {"922337203685", "outside the years 1 to 9999"},
-      {"922337203686", "too far from 1970"}, {"-922337203686", "too far from 1970"},
+      {"922337203686", "too far from 1970"},
+      {"-922337203686", "too far from 1970"},
       {"99999999999999999999999", "too far from 1970"},
-      {"-62135600009", "outside the years 1 to 9999"}, {"253402297200", "outside the years 1 to 9999"},
+      {"-62135600009", "outside the years 1 to 9999"},
+      {"253402297200", "outside the years 1 to 9999"},
   };
   for (const auto& [stamp, why] : refused) {
     EXPECT_NE(ErrorOf(std::string("NI.stamp2date('") + stamp + "')").find(why), std::string::npos) << stamp;

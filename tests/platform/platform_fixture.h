@@ -54,7 +54,8 @@ class PlatformLuaTest : public luabridge_testing::LuaManagerTest {
     std::vector<std::string> calls;
     for (const device::NativeCall& call : device.callLog()) {
       EXPECT_EQ(call.thread, "main") << call.target << " " << call.method;
-      std::string target = call.target.rfind(package, 0) == 0 ? call.target.substr(package.size()) : call.target;
+      std::string target =
+          call.target.rfind(package, 0) == 0 ? call.target.substr(package.size()) : call.target;
       std::string text = target.rfind(own, 0) == 0 ? "" : target + ".";
       text += call.method + "(";
       for (std::size_t i = 0; i < call.arguments.size(); ++i) {

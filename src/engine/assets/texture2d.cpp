@@ -100,8 +100,10 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   }
   // Far outside the texture the sample repeats anyway; the bound keeps the integer conversion defined.
   constexpr float kBound = 1.0e8f;
-  const float x = std::isfinite(u) ? std::clamp(u * static_cast<float>(width()) - 0.5f, -kBound, kBound) : 0.0f;
-  const float y = std::isfinite(v) ? std::clamp(v * static_cast<float>(height()) - 0.5f, -kBound, kBound) : 0.0f;
+  const float x =
+      std::isfinite(u) ? std::clamp(u * static_cast<float>(width()) - 0.5f, -kBound, kBound) : 0.0f;
+  const float y =
+      std::isfinite(v) ? std::clamp(v * static_cast<float>(height()) - 0.5f, -kBound, kBound) : 0.0f;
   const float left = std::floor(x);
   const float bottom = std::floor(y);
   const float tx = x - left;

@@ -16,7 +16,8 @@ class AnsweredRequest : public AsyncOperation {
 
 }  // namespace
 
-WebCamTexture::WebCamTexture(std::string deviceName, int requestedWidth, int requestedHeight, int requestedFPS)
+WebCamTexture::WebCamTexture(std::string deviceName, int requestedWidth, int requestedHeight,
+                             int requestedFPS)
     : Texture(requestedWidth, requestedHeight),
       deviceName_(std::move(deviceName)),
       requestedWidth_(requestedWidth),
@@ -33,7 +34,9 @@ std::vector<WebCamDevice> WebCamTexture::devices() {
   return cameras;
 }
 
-std::shared_ptr<AsyncOperation> WebCamTexture::RequestPermission() { return std::make_shared<AnsweredRequest>(); }
+std::shared_ptr<AsyncOperation> WebCamTexture::RequestPermission() {
+  return std::make_shared<AnsweredRequest>();
+}
 
 bool WebCamTexture::HasPermission() { return base::HostConfig::Current().GetBool("webCam.permission", true); }
 

@@ -45,10 +45,10 @@ TEST(Texture2D, BilinearSamplesMixTexelCentresAndWrapAtTheEdges) {
     float red;
   };
   const Case cases[] = {
-      {engine::TextureWrapMode::Repeat, 0.375f, 0.2f},  {engine::TextureWrapMode::Repeat, 0.5f, 0.3f},
-      {engine::TextureWrapMode::Repeat, 0.0f, 0.3f},    {engine::TextureWrapMode::Repeat, 1.0f, 0.3f},
-      {engine::TextureWrapMode::Clamp, 0.0f, 0.0f},     {engine::TextureWrapMode::Clamp, 1.0f, 0.6f},
-      {engine::TextureWrapMode::Clamp, 7.0f, 0.6f},     {engine::TextureWrapMode::Mirror, 1.0f, 0.6f},
+      {engine::TextureWrapMode::Repeat, 0.375f, 0.2f}, {engine::TextureWrapMode::Repeat, 0.5f, 0.3f},
+      {engine::TextureWrapMode::Repeat, 0.0f, 0.3f},   {engine::TextureWrapMode::Repeat, 1.0f, 0.3f},
+      {engine::TextureWrapMode::Clamp, 0.0f, 0.0f},    {engine::TextureWrapMode::Clamp, 1.0f, 0.6f},
+      {engine::TextureWrapMode::Clamp, 7.0f, 0.6f},    {engine::TextureWrapMode::Mirror, 1.0f, 0.6f},
       {engine::TextureWrapMode::Repeat, 1.375f, 0.2f},
   };
   for (const Case& c : cases) {
