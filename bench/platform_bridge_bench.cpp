@@ -4,13 +4,10 @@
 // on a raw RGBA buffer.
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,29 +18,12 @@
 #include "engine/core/main_thread.h"
 #include "platform/texture_tool.h"
 #include "platform/to_main_thread.h"
+#include "posting_threads.h"
 
 namespace {
 
 constexpr int kThreads = 4;
 constexpr int kSide = 1024;
-
-// Starts the posting threads, drains until every task ran, and returns the elapsed seconds.
-template <typename Post, typename Drain>
-double RunBatch(int tasksPerThread, std::atomic<int>& done, Post&& post, Drain&& drain) {
-  const int total = kThreads * tasksPerThread;
-  done.store(0);
-  return bench_timing::SecondsOf([&] {
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&] {
-        for (int i = 0; i < tasksPerThread; ++i)
-          post([&done] { done.fetch_add(1, std::memory_order_relaxed); });
-      });
-    }
-    while (done.load(std::memory_order_relaxed) < total) drain();
-    for (std::thread& thread : threads) thread.join();
-  });
-}
 
 void BM_PostTaskFromFourDeviceThreads(benchmark::State& state) {
   const int tasksPerThread = static_cast<int>(state.range(0));
@@ -52,28 +32,18 @@ void BM_PostTaskFromFourDeviceThreads(benchmark::State& state) {
   Halcyra::ToMainThread::CreateHostObject();
   std::atomic<int> done{0};
 
-  std::mutex baselineLock;
-  std::vector<std::function<void()>> baselineQueue;
-  auto baselinePost = [&](std::function<void()> task) {
-    std::lock_guard<std::mutex> lock(baselineLock);
-    baselineQueue.push_back(std::move(task));
-  };
-  auto baselineDrain = [&] {
-    std::vector<std::function<void()>> batch;
-    {
-      std::lock_guard<std::mutex> lock(baselineLock);
-      batch.swap(baselineQueue);
-    }
-    for (auto& task : batch) task();
-  };
+  bench_support::LockedQueue baseline;
 
   double queueSeconds = 0, baselineSeconds = 0;
   for (auto _ : state) {
-    double seconds = RunBatch(tasksPerThread, done, Halcyra::ToMainThread::PostTask,
-                              [] { engine::Engine::Instance().Step(1.0 / 40); });
+    double seconds =
+        bench_support::RunPostBatch(kThreads, tasksPerThread, done, Halcyra::ToMainThread::PostTask,
+                                    [] { engine::Engine::Instance().Step(1.0 / 40); });
     state.SetIterationTime(seconds);
     queueSeconds += seconds;
-    baselineSeconds += RunBatch(tasksPerThread, done, baselinePost, baselineDrain);
+    baselineSeconds += bench_support::RunPostBatch(
+        kThreads, tasksPerThread, done, [&](std::function<void()> task) { baseline.Post(std::move(task)); },
+        [&] { baseline.Drain(); });
   }
   state.SetItemsProcessed(state.iterations() * kThreads * tasksPerThread);
   state.counters["vs_locked_queue"] = queueSeconds / baselineSeconds;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/host_config.h"
+#include "device/setting_answers.h"
 #include "device/simulated_device.h"
 #include "device/simulated_object.h"
 
@@ -49,6 +50,10 @@ ObjectPtr SdkInfo() {
        {"GetEvalShow", number("device.sdkInfo.evalShow")},
        {"GetSDKInfoZoneId", BridgeValue(config.GetString("device.sdkInfo.zoneId", ""))},
        {"GetSDKInfoReady", BridgeValue(config.GetBool("device.sdkInfo.ready", true))}});
+}
+
+BridgeMethod::Body Answering(const char* method, std::function<BridgeValue()> ownAnswer) {
+  return SimulatedDevice::Answering(SimulatedChannelAgent::kAccessor, method, std::move(ownAnswer));
 }
 
 std::shared_ptr<SimulatedObject> SetterObject(const char* className,
@@ -163,23 +168,11 @@ ObjectPtr SimulatedChannelAgent::Accessor() {
     Answer("onPay", {BridgeValue(PayResult())});
     return BridgeValue();
   });
-  accessor->Method("AgentId", {}, [](const BridgeValues&) {
-    return SimulatedDevice::Instance().Answer(
-        kAccessor, "AgentId", [] { return BridgeValue(Setting("device.agentId", "halcyra")); });
-  });
-  accessor->Method("SDKHasUpdateVoid", {}, [](const BridgeValues&) {
-    return SimulatedDevice::Instance().Answer(kAccessor, "SDKHasUpdateVoid", [] {
-      return BridgeValue(base::HostConfig::Current().GetBool("device.sdkHasUpdate", false));
-    });
-  });
-  accessor->Method("NeedHotCloud", {}, [](const BridgeValues&) {
-    return SimulatedDevice::Instance().Answer(kAccessor, "NeedHotCloud", [] {
-      return BridgeValue(base::HostConfig::Current().GetBool("device.needHotCloud", false));
-    });
-  });
-  accessor->Method("GetSdkInfo", {}, [](const BridgeValues&) {
-    return SimulatedDevice::Instance().Answer(kAccessor, "GetSdkInfo", [] { return BridgeValue(SdkInfo()); });
-  });
+  accessor->Method("AgentId", {}, Answering("AgentId", TextSetting("device.agentId", "halcyra")))
+      .Method("SDKHasUpdateVoid", {},
+              Answering("SDKHasUpdateVoid", BoolSetting("device.sdkHasUpdate", false)))
+      .Method("NeedHotCloud", {}, Answering("NeedHotCloud", BoolSetting("device.needHotCloud", false)))
+      .Method("GetSdkInfo", {}, Answering("GetSdkInfo", [] { return BridgeValue(SdkInfo()); }));
   accessor->Sink("OnUserInfoGet", {K::Object})
       .Sink("OnBehaviourTrigger", {K::String})
       .Sink("BehaviourTriggerParam", {K::String, K::StringArray})

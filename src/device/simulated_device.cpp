@@ -155,6 +155,12 @@ BridgeValue SimulatedDevice::Answer(const std::string& className, const std::str
   return ownAnswer();
 }
 
+BridgeMethod::Body SimulatedDevice::Answering(std::string className, std::string method,
+                                              std::function<BridgeValue()> ownAnswer) {
+  return [className = std::move(className), method = std::move(method), ownAnswer = std::move(ownAnswer)](
+             const BridgeValues&) { return Instance().Answer(className, method, ownAnswer); };
+}
+
 void SimulatedDevice::SetFailure(const std::string& className, const std::string& method,
                                  std::string message) {
   std::lock_guard lock(mutex_);

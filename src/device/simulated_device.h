@@ -61,6 +61,9 @@ class SimulatedDevice {
   void QueueAnswers(const std::string& className, const std::string& method, BridgeValues answers);
   BridgeValue Answer(const std::string& className, const std::string& method,
                      const std::function<BridgeValue()>& ownAnswer);
+  // A method body that answers as Answer does.
+  static BridgeMethod::Body Answering(std::string className, std::string method,
+                                      std::function<BridgeValue()> ownAnswer);
   // Calls of the method (static, or of the class's objects) throw a device exception from now on.
   void SetFailure(const std::string& className, const std::string& method, std::string message);
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,13 +38,21 @@ ObjectPtr Required(const ObjectPtr& object, const char* what) {
   return object;
 }
 
+// Reads the string getters into the record's fields, in the order given.
+template <class Record>
+void CopyTexts(const ObjectPtr& from, Record& to,
+               std::initializer_list<std::pair<OptionalText Record::*, const char*>> fields) {
+  for (const auto& [field, getter] : fields) to.*field = Text(from, getter);
+}
+
 std::shared_ptr<LoginData> CopyLogin(const ObjectPtr& answer) {
   const ObjectPtr login = Required(answer, "the login answer");
   auto data = std::make_shared<LoginData>();
-  data->accountId = Text(login, "GetAccountId");
-  data->token = Text(login, "GetToken");
-  data->userName = Text(login, "GetUserName");
-  data->error = Text(login, "GetError");
+  CopyTexts(login, *data,
+            {{&LoginData::accountId, "GetAccountId"},
+             {&LoginData::token, "GetToken"},
+             {&LoginData::userName, "GetUserName"},
+             {&LoginData::error, "GetError"}});
   data->DynamicParams = login->Call("GetDynamicParams").AsStrings();
   data->timeStamp = Text(login, "GetTimeStamp");
   engine::Debug::Log("onLogin SetCustomArray ");
@@ -59,30 +68,31 @@ std::shared_ptr<LoginData> CopyLogin(const ObjectPtr& answer) {
 }
 
 std::shared_ptr<PayData> CopyPay(const ObjectPtr& answer) {
-  const ObjectPtr pay = Required(answer, "the pay answer");
   auto data = std::make_shared<PayData>();
-  data->sessionId = Text(pay, "GetSessionId");
-  data->timeStamp = Text(pay, "GetTimeStamp");
-  data->error = Text(pay, "GetError");
-  data->userData = Text(pay, "GetUserData");
+  CopyTexts(Required(answer, "the pay answer"), *data,
+            {{&PayData::sessionId, "GetSessionId"},
+             {&PayData::timeStamp, "GetTimeStamp"},
+             {&PayData::error, "GetError"},
+             {&PayData::userData, "GetUserData"}});
   return data;
 }
 
 std::shared_ptr<ChargeData> CopyCharge(const ObjectPtr& answer) {
   const ObjectPtr charge = Required(answer, "the charge answer");
   auto data = std::make_shared<ChargeData>();
-  data->openId = Text(charge, "GetOpenId");
-  data->openKey = Text(charge, "GetOpenKey");
-  data->payToken = Text(charge, "GetPayToken");
-  data->pf = Text(charge, "GetPf");
-  data->pfKey = Text(charge, "GetPfKey");
-  data->sessionId = Text(charge, "GetSessionId");
-  data->sessionType = Text(charge, "GetSessionType");
-  data->timeStamp = Text(charge, "GetTimeStamp");
-  data->url = Text(charge, "GetUrl");
-  data->error = Text(charge, "GetError");
-  data->orderId = Text(charge, "GetOrderId");
-  data->productId = Text(charge, "GetProductId");
+  CopyTexts(charge, *data,
+            {{&ChargeData::openId, "GetOpenId"},
+             {&ChargeData::openKey, "GetOpenKey"},
+             {&ChargeData::payToken, "GetPayToken"},
+             {&ChargeData::pf, "GetPf"},
+             {&ChargeData::pfKey, "GetPfKey"},
+             {&ChargeData::sessionId, "GetSessionId"},
+             {&ChargeData::sessionType, "GetSessionType"},
+             {&ChargeData::timeStamp, "GetTimeStamp"},
+             {&ChargeData::url, "GetUrl"},
+             {&ChargeData::error, "GetError"},
+             {&ChargeData::orderId, "GetOrderId"},
+             {&ChargeData::productId, "GetProductId"}});
   data->DynamicParams = charge->Call("GetDynamicParams").AsStrings();
   return data;
 }
