@@ -38,6 +38,10 @@ class BridgeValue {
   requires std::is_base_of_v<BridgeObject, T> BridgeValue(std::shared_ptr<T> value)
       : BridgeValue(ObjectPtr(std::move(value))) {}  // NOLINT
 
+  // Other pointers would read as booleans.
+  template <class T>
+  BridgeValue(T*) = delete;
+
   ValueKind kind() const { return kind_; }
   bool isNull() const;
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "support/game_scenes.h"
-#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -33,19 +32,9 @@ TEST(NativeBridgeEndToEnd, TheSimulatedChannelAnswersAHostRunThroughTheMainThrea
   dir.Write("src/bundles/Lua/main.lua.bytes", kMain);
   dir.Write("src/host.json", R"({"device": {"accountId": "e2e-account", "batteryLevel": 64}})");
   std::string output;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" +
-                                            (dir / "src").string() + "' '" + (dir / "content").string() + "'",
-                                        output),
-            0)
-      << output;
+  ASSERT_EQ(testing_support::BuildGameContent(dir, output), 0) << output;
   std::string console;
-  ASSERT_EQ(
-      testing_support::RunCommand(std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "content").string() +
-                                      "' --fast --frames 200 --strict --persistent '" +
-                                      (dir / "data").string() + "' </dev/null",
-                                  console),
-      0)
-      << console;
+  ASSERT_EQ(testing_support::RunGameContent(dir, 200, "--strict", console), 0) << console;
   for (const char* line :
        {"e2e: init = success", "e2e: login = e2e-account", "e2e: logout = logout", "e2e: battery = 64"}) {
     EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
