@@ -191,18 +191,9 @@ TEST(AnimatorEndToEnd, MainDrivesAnAnimatorThroughTheFacadeOverFrames) {
   dir.Write("src/bundles/Roles/Calm/calm.controller", kCalmController);
   dir.Write("src/bundles/Roles/Swords/sword.overrideController", kSwordController);
   std::string output;
-  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" +
-                                            (dir / "src").string() + "' '" + (dir / "content").string() + "'",
-                                        output),
-            0)
-      << output;
+  ASSERT_EQ(testing_support::BuildGameContent(dir, output), 0) << output;
   std::string console;
-  ASSERT_EQ(testing_support::RunCommand(
-                std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "content").string() +
-                    "' --fast --frames 1000 --persistent '" + (dir / "data").string() + "' </dev/null",
-                console),
-            0)
-      << console;
+  ASSERT_EQ(testing_support::RunGameContent(dir, 1000, "", console), 0) << console;
 
   const std::string fails = "fail: AnimatorToLua::";
   const std::string shown[][2] = {
