@@ -368,10 +368,11 @@ TEST_F(SmallComponentFacadesTest, IconSceneSearchAndCrashReportAgent) {
   )lua");
   using device::NativeCall;
   EXPECT_EQ(device::SimulatedDevice::Instance().callLog(),
-            (std::vector<NativeCall>{{"CrashReportAgent", "SetUserId", {"player-42"}},
-                                     {"CrashReportAgent", "ConfigDefault", {"channel7", "1.2.3", "vip", "3"}},
-                                     {"CrashReportAgent", "ConfigAutoQuitApplication", {"true"}},
-                                     {"CrashReportAgent", "ConfigAutoQuitApplication", {"false"}}}));
+            (std::vector<NativeCall>{
+                {"CrashReportAgent", "SetUserId", {"player-42"}, "main"},
+                {"CrashReportAgent", "ConfigDefault", {"channel7", "1.2.3", "vip", "3"}, "main"},
+                {"CrashReportAgent", "ConfigAutoQuitApplication", {"true"}, "main"},
+                {"CrashReportAgent", "ConfigAutoQuitApplication", {"false"}, "main"}}));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(ToMainThreadTest, TheHostIsOneHiddenObjectKeptAcrossSceneLoads) {
   ToMainThread::CreateHostObject();
   EXPECT_EQ(ToMainThread::instance(), host);
   EXPECT_EQ(host->gameObject()->name(), "ToMainThread");
-  EXPECT_EQ(host->gameObject()->hideFlags(), 61);
+  EXPECT_EQ(host->gameObject()->hideFlags(), engine::HideFlags::HideAndDontSave);
   EXPECT_EQ(host->gameObject()->scene(), &engine::Engine::Instance().dontDestroyOnLoadScene());
   Step();
   EXPECT_TRUE(capture->entries().empty()) << "a frame without tasks does nothing";
