@@ -15,6 +15,7 @@
 #include "foundation/scheduler.h"
 #include "frame_pacer.h"
 #include "host_settings.h"
+#include "platform/to_main_thread.h"
 
 namespace halcyra_host {
 
@@ -111,6 +112,7 @@ void HostRun::BootContent(const std::filesystem::path& content) {
   scenes.SetContentFolder(content);
   scenes.AddFirstSceneLoadedHook(&Halcyra::Scheduler::CreateSchedulerObject);
   scenes.AddFirstSceneLoadedHook(&Halcyra::AudioRecorder::CreateRecorderObject);
+  scenes.AddFirstSceneLoadedHook(&Halcyra::ToMainThread::CreateHostObject);
   scenes.LoadFirstScene();
 }
 

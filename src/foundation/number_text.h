@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace Halcyra {
 // Reads a float written in the C locale's number form, blanks around it allowed. Throws
 // std::invalid_argument when the text is not one number.
 float ParseFloatText(std::string_view text);
+// Reads a whole number in the 32-bit range, written in decimal digits with an optional sign, blanks around
+// it allowed. Throws std::invalid_argument when the text is not one such number.
+int32_t ParseIntText(std::string_view text);
 
 // The numbers of a bracketed, comma-separated text such as "(1, 2.5, -3)": the first and last character
 // are dropped whatever they are, the rest is split at ",", and the first `Count` parts are read as floats;

@@ -123,7 +123,7 @@ class Publisher {
     Remember(kSetters, def.fullName);
     Remember(kGetters, def.fullName);
 
-    lua_createtable(L_, 0, 3);
+    lua_createtable(L_, 0, 4);
     lua_pushcfunction(L_, detail::CollectBox);
     lua_setfield(L_, -2, "__gc");
     Recall(kMethods, def.fullName);

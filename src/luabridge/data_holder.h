@@ -20,6 +20,9 @@ class DataHolder : public engine::Behaviour {
     }
   };
 
+  // The value stored under the key; null when the key is absent.
+  const std::string* GetStr(const std::string& key) const { return strData.TryGet(key); }
+
   // Saved field.
   StringDic strData;
 };

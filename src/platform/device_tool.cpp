@@ -1,23 +1,23 @@
 #include "platform/device_tool.h"
 
-#include <charconv>
-#include <optional>
-#include <stdexcept>
-#include <string>
-
-#include "device/simulated_device.h"
+#include "device/bridge_class.h"
 
 namespace Halcyra {
 
-int32_t DeviceTool::GetBatteryLevel() {
-  std::optional<std::string> answer = device::SimulatedDevice::Instance().CallStatic(kNativeClass, "getBatteryLevel");
-  if (!answer) throw std::runtime_error(std::string(kNativeClass) + ".getBatteryLevel: the device does not answer");
-  int32_t level = 0;
-  auto [end, error] = std::from_chars(answer->data(), answer->data() + answer->size(), level);
-  if (error != std::errc() || end != answer->data() + answer->size())
-    throw std::runtime_error(std::string(kNativeClass) + ".getBatteryLevel answered \"" + *answer +
-                             "\", not a 32-bit integer");
-  return level;
+namespace {
+
+// The class handle, got on first use and kept for the process.
+const device::BridgeClass& DeviceToolClass() {
+  static const device::BridgeClass deviceToolClass("com.halcyra.nativeaccess.DeviceTool");
+  return deviceToolClass;
 }
+
+}  // namespace
+
+OptionalText DeviceTool::GetUniqueID() { return DeviceToolClass().CallStatic("getUniqueID").AsString(); }
+
+OptionalText DeviceTool::GetUUID() { return DeviceToolClass().CallStatic("getUUID").AsString(); }
+
+int32_t DeviceTool::GetBatteryLevel() { return DeviceToolClass().CallStatic("getBatteryLevel").AsInt(); }
 
 }  // namespace Halcyra

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
+#include "platform/channel_records.h"
+
 namespace Halcyra {
 
-// Device facts from the device's native device-tool class.
+// Device identifiers and battery level, from the device's native device-tool class. Device
+// failures are raised to the caller.
 class DeviceTool {
  public:
-  static constexpr const char* kNativeClass = "com.halcyra.nativeaccess.DeviceTool";
-
-  // The device's answer to "getBatteryLevel"; throws std::runtime_error when the device gives none or
-  // one that is not a 32-bit integer.
+  static OptionalText GetUniqueID();
+  static OptionalText GetUUID();
   static int32_t GetBatteryLevel();
 };
 

@@ -10,6 +10,8 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
+#include "engine/core/math/matrix4x4.h"
+#include "engine/core/math/plane.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -28,6 +30,8 @@ struct EventState {
   engine::Ref<UICamera> current;
   const UICamera::Touch* handling = nullptr;
   engine::Ref<engine::GameObject> hovered;
+  engine::Ref<engine::GameObject> selected;
+  std::optional<engine::Vector2> lastPointer;  // where the hover was last tested
 };
 
 EventState& State() {
@@ -47,11 +51,11 @@ class Handling {
   Handling& operator=(const Handling&) = delete;
 };
 
-// Whether the ray meets the collider's box, edges included.
-bool Hits(const engine::BoxCollider& collider, const engine::Ray& ray) {
-  const engine::Transform& space = *collider.transform();
-  const engine::Vector3 origin = space.InverseTransformPoint(ray.origin);
-  const engine::Vector3 direction = space.InverseTransformVector(ray.direction);
+// Whether the ray meets the collider's box, edges included; toLocal takes world space into the
+// collider's object's space.
+bool Hits(const engine::BoxCollider& collider, const engine::Matrix4x4& toLocal, const engine::Ray& ray) {
+  const engine::Vector3 origin = toLocal.MultiplyPoint3x4(ray.origin);
+  const engine::Vector3 direction = toLocal.MultiplyVector(ray.direction);
   const float o[3] = {origin.x, origin.y, origin.z};
   const float d[3] = {direction.x, direction.y, direction.z};
   const float c[3] = {collider.center.x, collider.center.y, collider.center.z};
@@ -106,26 +110,47 @@ std::vector<engine::Scene*> SearchedScenes() {
   return scenes;
 }
 
-engine::GameObject* HitThrough(const UICamera& camera, const engine::Camera& view, engine::Vector2 point) {
-  const engine::Ray ray = view.ScreenPointToRay({point.x, point.y, 0.0f});
-  const auto mask = static_cast<uint32_t>(view.cullingMask & camera.eventReceiverMask);
+// The search of one camera's hit: the ray, the layers it takes and the best hit so far.
+struct HitSearch {
+  engine::Ray ray;
+  uint32_t mask;
   engine::GameObject* best = nullptr;
   HitDepth bestDepth;
-  for (engine::Scene* scene : SearchedScenes()) {
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-      for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>()) {
-        engine::GameObject* object = collider->gameObject();
-        if (!collider->enabled || !object->activeInHierarchy() || !(mask & (1u << object->layer()))) continue;
-        if (!Hits(*collider, ray)) continue;
-        const HitDepth depth = DepthOf(*object);
-        if (!best || depth > bestDepth) {
-          best = object;
-          bestDepth = depth;
-        }
+
+  // Tests the enabled box colliders of the active objects at and below the node, whose parent's space
+  // goes to world space by parentToWorld (built up along the walk rather than per collider).
+  void Visit(const engine::Transform& node, const engine::Matrix4x4& parentToWorld) {
+    engine::GameObject& object = *node.gameObject();
+    if (!object.activeSelf()) return;
+    const engine::Matrix4x4 toWorld =
+        parentToWorld * engine::Matrix4x4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+    if (mask & (1u << object.layer())) Test(object, toWorld);
+    for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), toWorld);
+  }
+
+  void Test(engine::GameObject& object, const engine::Matrix4x4& toWorld) {
+    static const engine::TypeInfo& kCollider = engine::BoxCollider::StaticType();
+    for (const auto& component : object.components()) {
+      if (!component->GetType().IsA(kCollider)) continue;
+      const auto& collider = static_cast<const engine::BoxCollider&>(*component);
+      if (!collider.enabled || !Hits(collider, toWorld.inverse(), ray)) continue;
+      const HitDepth depth = DepthOf(object);
+      if (!best || depth > bestDepth) {
+        best = &object;
+        bestDepth = depth;
       }
     }
   }
-  return best;
+};
+
+engine::GameObject* HitThrough(const UICamera& camera, const engine::Camera& view, engine::Vector2 point) {
+  HitSearch search{view.ScreenPointToRay({point.x, point.y, 0.0f}),
+                   static_cast<uint32_t>(view.cullingMask & camera.eventReceiverMask)};
+  for (engine::Scene* scene : SearchedScenes()) {
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      search.Visit(*root->transform(), engine::Matrix4x4::identity);
+  }
+  return search.best;
 }
 
 template <class Event>
@@ -161,6 +186,7 @@ UICamera::Touch& Begin(int32_t id, engine::Vector2 position) {
   touch.current = UICamera::Raycast(position, &camera);
   touch.pressed = touch.current;
   touch.pressedCamera = camera;
+  State().selected = touch.pressed;
   Handling handling(touch);
   Send(touch.pressed, [](UIEventReceiver& receiver) { receiver.OnPress(true); });
   return touch;
@@ -242,6 +268,16 @@ engine::GameObject* UICamera::GetPressed(int32_t touchId) {
   return found == State().touches.end() ? nullptr : found->second.pressed.get();
 }
 
+std::vector<engine::GameObject*> UICamera::pressedObjects() {
+  std::vector<engine::GameObject*> pressed;
+  for (const auto& [id, touch] : State().touches) {
+    if (engine::GameObject* object = touch.pressed.get()) pressed.push_back(object);
+  }
+  return pressed;
+}
+
+engine::GameObject* UICamera::selectedObject() { return State().selected.get(); }
+
 engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** camera) {
   std::vector<UICamera*> cameras = State().cameras;
   std::stable_sort(cameras.begin(), cameras.end(), [](UICamera* a, UICamera* b) {
@@ -265,12 +301,30 @@ engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** ca
 void UICamera::ProcessEvents() {
   const engine::Vector3 mouse = engine::Input::mousePosition();
   const engine::Vector2 pointer{mouse.x, mouse.y};
-  State().hovered = Raycast(pointer);
+  EventState& state = State();
+  const bool buttonActive = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0);
+  if (!state.lastPointer || *state.lastPointer != pointer || buttonActive) {
+    state.hovered = Raycast(pointer);
+  } else if (state.hovered && !state.hovered->activeInHierarchy()) {
+    state.hovered.reset();
+  }
+  state.lastPointer = pointer;
   for (const engine::Touch& touch : engine::Input::touches()) ProcessTouch(touch);
   ProcessMouse(pointer);
 }
 
 engine::Camera* UICamera::cachedCamera() const { return GetComponent<engine::Camera>(); }
+
+std::optional<engine::Vector3> UICamera::ScreenPointOnPlane(engine::Vector2 screenPoint,
+                                                            const engine::Transform& surface) const {
+  const engine::Camera* view = cachedCamera();
+  if (!view) return std::nullopt;
+  const engine::Ray ray = view->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+  const engine::Plane plane(surface.TransformDirection(engine::Vector3::back), surface.position());
+  float enter = 0.0f;
+  if (!plane.Raycast(ray, enter) && enter == 0.0f) return std::nullopt;
+  return ray.GetPoint(enter);
+}
 
 void UICamera::OnEnable() { State().cameras.push_back(this); }
 
@@ -281,6 +335,8 @@ void UICamera::OnDisable() {
   state.touches.clear();
   state.hovered.reset();
   state.current.reset();
+  state.selected.reset();
+  state.lastPointer.reset();
 }
 
 void UICamera::Update() {

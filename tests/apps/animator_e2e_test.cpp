@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "support/game_run.h"
 #include "support/game_scenes.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -190,8 +190,10 @@ TEST(AnimatorEndToEnd, MainDrivesAnAnimatorThroughTheFacadeOverFrames) {
   dir.Write("src/bundles/Roles/Hero/hero.controller", kHeroController);
   dir.Write("src/bundles/Roles/Calm/calm.controller", kCalmController);
   dir.Write("src/bundles/Roles/Swords/sword.overrideController", kSwordController);
+  std::string output;
+  ASSERT_EQ(testing_support::BuildGameContent(dir, output), 0) << output;
   std::string console;
-  ASSERT_TRUE(testing_support::BuildAndRunGame(dir, "--frames 1000", console));
+  ASSERT_EQ(testing_support::RunGameContent(dir, 1000, "", console), 0) << console;
 
   const std::string fails = "fail: AnimatorToLua::";
   const std::string shown[][2] = {

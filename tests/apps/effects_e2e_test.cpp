@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "support/game_run.h"
 #include "support/game_scenes.h"
 #include "support/temp_dir.h"
 
@@ -176,8 +175,10 @@ TEST(EffectsEndToEnd, MainDrivesTheEffectFacadesOverFrames) {
   dir.Write("src/bundles/Effect/3700.prefab/3700.prefab", kEffect3700);
   dir.Write("src/bundles/Roles/Hero/hero.prefab", kHero);
   dir.Write("src/bundles/Roles/Hero/pet.prefab", kPet);
+  std::string output;
+  ASSERT_EQ(testing_support::BuildGameContent(dir, output), 0) << output;
   std::string console;
-  ASSERT_TRUE(testing_support::BuildAndRunGame(dir, "--fps 32 --frames 3000", console));
+  ASSERT_EQ(testing_support::RunGameContent(dir, 3000, "--fps 32", console), 0) << console;
 
   const std::string shown[][2] = {
       {"widget", "5 of 9"},

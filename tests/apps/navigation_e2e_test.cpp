@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/game_run.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -53,8 +53,18 @@ TEST(NavigationEndToEnd, AnAgentWalksTheGameScenesNavigationMesh) {
   dir.Write("src/scenes/Boot.scene", kBootScene);
   dir.Write("src/bundles/Scenes/Game/Game.scene", kGameScene);
   dir.Write("src/bundles/Lua/main.lua.bytes", kMain);
+  std::string output;
+  ASSERT_EQ(testing_support::RunCommand(std::string(HALCYRA_BUNDLE_TOOL) + " build '" +
+                                            (dir / "src").string() + "' '" + (dir / "out").string() + "'",
+                                        output),
+            0)
+      << output;
   std::string console;
-  ASSERT_TRUE(testing_support::BuildAndRunGame(dir, "--frames 400 --strict", console));
+  const int exitCode = testing_support::RunCommand(
+      std::string(HALCYRA_HOST_TOOL) + " run '" + (dir / "out").string() + "' --fast --frames 400 --strict" +
+          " --persistent '" + (dir / "data").string() + "' </dev/null",
+      console);
+  EXPECT_EQ(exitCode, 0) << console;
   EXPECT_NE(console.find("nav: placed at (2.00, 0.00, 2.00)"), std::string::npos) << console;
   EXPECT_NE(console.find("nav: corners 3, turning at (10.00, 0.00, 8.00)"), std::string::npos) << console;
   EXPECT_NE(console.find("nav: going to (13.00, 0.00, 9.00)"), std::string::npos) << console;

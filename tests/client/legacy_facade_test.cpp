@@ -114,7 +114,8 @@ TEST_F(LegacyFacadeTest, DataCacheGivesTheEmptyTextForUnsetKeys) {
 
 TEST_F(LegacyFacadeTest, DeviceFactsComeFromTheDeviceAndTheEngine) {
   base::HostConfig::Current().Set("systemInfo.deviceModel", "Halcyra Test Phone");
-  SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel", "37");
+  SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel",
+                                        int32_t{37});
   EXPECT_EQ(Eval("A.GetBatteryLevel()"), "37");
   EXPECT_EQ(Eval("A.GetDeviceModel()"), "Halcyra Test Phone");
   EXPECT_EQ(Eval("'[' .. A.GetDeviceId() .. ']'"), "[ 0]");
@@ -124,6 +125,7 @@ TEST_F(LegacyFacadeTest, DeviceFactsComeFromTheDeviceAndTheEngine) {
   EXPECT_EQ(Eval("A.GetCachePath()"), folder.path().string());
   EXPECT_EQ(Eval("U.getDataPath()"), folder.path().string() + "/");
   EXPECT_NE(Eval("A.GetLocalIPAddress()"), "nil");
+  // Not an int.
   SimulatedDevice::Instance().SetAnswer("com.halcyra.nativeaccess.DeviceTool", "getBatteryLevel", "full");
   EXPECT_THROW(Run("A.GetBatteryLevel()"), luabind::LuaError);
 }
@@ -136,9 +138,9 @@ TEST_F(LegacyFacadeTest, CrashReportAgentStartsWithTheConfiguredApplicationId) {
     Run("A.InitCrashReport()");
     std::string id = *configured ? configured : "7d41a09f6e";
     EXPECT_EQ(SimulatedDevice::Instance().callLog(),
-              (std::vector<NativeCall>{{"CrashReportAgent", "SetDebugMode", {"false"}},
-                                       {"CrashReportAgent", "Init", {id}},
-                                       {"CrashReportAgent", "EnableUncaughtFailureHandler", {}}}));
+              (std::vector<NativeCall>{{"CrashReportAgent", "SetDebugMode", {"false"}, "main"},
+                                       {"CrashReportAgent", "Init", {id}, "main"},
+                                       {"CrashReportAgent", "EnableUncaughtFailureHandler", {}, "main"}}));
   }
 }
 

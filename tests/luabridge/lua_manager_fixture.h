@@ -14,6 +14,25 @@
 
 namespace luabridge_testing {
 
+// For facade tests: logError collects the pool's reports in `reports`; try(f) gives f's results as text
+// ("(x,y,z)" for vectors, "nil", "" for none), or "fail:" and the error text without its location.
+inline constexpr const char* kFacadePrelude = R"lua(
+G = BrumelFramework.GameObjectToLua
+reports = {}
+function logError(text) reports[#reports + 1] = text end
+local function text(v)
+  if type(v) == 'table' and v.z then return string.format('(%g,%g,%g)', v.x, v.y, v.z) end
+  return tostring(v)
+end
+local function collect(ok, ...)
+  if not ok then return 'fail:' .. (tostring((...)):gsub('^[^:]*:%d+: ', '')) end
+  local parts = {}
+  for i = 1, select('#', ...) do parts[i] = text((select(i, ...))) end
+  return table.concat(parts, ',')
+end
+function try(f) return collect(pcall(f)) end
+)lua";
+
 // A fresh engine, an empty handle pool and a started Lua manager with every published class.
 class LuaManagerTest : public engine_testing::EngineTest {
  protected:

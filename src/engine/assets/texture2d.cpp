@@ -1,6 +1,7 @@
 #include "engine/assets/texture2d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -91,6 +92,43 @@ Color Texture2D::GetPixel(int x, int y) const {
     return Color::clear;
   }
   return pixels_[IndexOf(x, y)];
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  if (!readable_) {
+    Debug::LogError("Texture '" + name() + "' is not readable.", this);
+    return Color::clear;
+  }
+  // Far outside the texture the sample repeats anyway; the bound keeps the integer conversion defined.
+  constexpr float kBound = 1.0e8f;
+  const float x =
+      std::isfinite(u) ? std::clamp(u * static_cast<float>(width()) - 0.5f, -kBound, kBound) : 0.0f;
+  const float y =
+      std::isfinite(v) ? std::clamp(v * static_cast<float>(height()) - 0.5f, -kBound, kBound) : 0.0f;
+  const float left = std::floor(x);
+  const float bottom = std::floor(y);
+  const float tx = x - left;
+  const float ty = y - bottom;
+  const int x0 = static_cast<int>(left);
+  const int y0 = static_cast<int>(bottom);
+  const size_t column0 = static_cast<size_t>(Wrap(x0, width(), wrapMode()));
+  const size_t column1 = static_cast<size_t>(Wrap(x0 + 1, width(), wrapMode()));
+  const size_t row0 = static_cast<size_t>(Wrap(y0, height(), wrapMode())) * static_cast<size_t>(width());
+  const size_t row1 = static_cast<size_t>(Wrap(y0 + 1, height(), wrapMode())) * static_cast<size_t>(width());
+  const Color32 c00 = pixels_[row0 + column0];
+  const Color32 c10 = pixels_[row0 + column1];
+  const Color32 c01 = pixels_[row1 + column0];
+  const Color32 c11 = pixels_[row1 + column1];
+  const float w00 = (1.0f - tx) * (1.0f - ty) / 255.0f;
+  const float w10 = tx * (1.0f - ty) / 255.0f;
+  const float w01 = (1.0f - tx) * ty / 255.0f;
+  const float w11 = tx * ty / 255.0f;
+  auto mix = [&](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return static_cast<float>(a) * w00 + static_cast<float>(b) * w10 + static_cast<float>(c) * w01 +
+           static_cast<float>(d) * w11;
+  };
+  return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
+          mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {

@@ -35,6 +35,9 @@ class Texture2D : public Texture {
   // Pixel (x, y) with (0, 0) at the lower left; coordinates outside wrap by the wrap mode. Reading or
   // writing pixels of a texture that is no longer readable is a console error.
   Color GetPixel(int x, int y) const;
+  // The bilinear sample at (u, v), with texel centres at ((i + 0.5) / width, (j + 0.5) / height);
+  // the neighbours beyond the edges wrap by the wrap mode.
+  Color GetPixelBilinear(float u, float v) const;
   // Ignored outside the texture.
   void SetPixel(int x, int y, Color color);
   std::vector<Color> GetPixels() const;

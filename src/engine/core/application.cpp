@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 #include "base/host_config.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 std::atomic<bool> quit_requested{false};
 bool playing = true;
+
+std::mutex opened_lock;
+std::vector<std::string>& Opened() {
+  static std::vector<std::string> opened;
+  return opened;
+}
 
 std::string NormalizedFolder(const std::filesystem::path& folder) {
   std::string text = std::filesystem::absolute(folder).lexically_normal().generic_string();
@@ -73,6 +80,16 @@ std::string Application::companyName() {
 
 std::string Application::systemLanguage() {
   return base::HostConfig::Current().GetString("application.systemLanguage", "English");
+}
+
+void Application::OpenURL(const std::string& url) {
+  std::lock_guard lock(opened_lock);
+  Opened().push_back(url);
+}
+
+std::vector<std::string> Application::openedURLs() {
+  std::lock_guard lock(opened_lock);
+  return Opened();
 }
 
 void Application::Quit() { quit_requested = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,10 @@ class Application {
   // content takes in the editor.
   static bool isPlaying();
   static void set_isPlaying(bool playing);
+  // Opens the URL in the device's browser. Headless, the URL is only recorded.
+  static void OpenURL(const std::string& url);
+  // The URLs opened so far, oldest first.
+  static std::vector<std::string> openedURLs();
 
   // Asks the host to stop: the current frame finishes, then the loop ends.
   static void Quit();

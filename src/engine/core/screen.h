@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 // Values of Screen::sleepTimeout besides a number of seconds.
@@ -17,13 +19,16 @@ struct Resolution {
 // The virtual screen the headless host pretends to show: its size in pixels comes from the host
 // settings "screen.width" (1920), "screen.height" (1080), "screen.dpi" (320) and "screen.refreshRate" (60).
 // The game's window fills the screen, so width and height are the window's size as well as the
-// display's (currentResolution).
+// display's (currentResolution). The full-screen resolutions the display supports come from
+// "screen.resolutions", a list of {"width", "height", "refreshRate"} objects (the refresh rate
+// defaults to the screen's); without it, the current resolution alone.
 class Screen {
  public:
   static int width();
   static int height();
   static float dpi();
   static Resolution currentResolution();
+  static std::vector<Resolution> resolutions();
 
   // How long the device may idle before the screen sleeps, or one of the SleepTimeout values.
   static int sleepTimeout();

@@ -1,3 +1,13 @@
 #include "engine/render/skybox.h"
 
-ENGINE_DEFINE_TYPE(engine::Skybox, "engine.Skybox")
+namespace engine {
+
+namespace {
+
+void DescribeSkybox(TypeBuilder<Skybox>& type) { type.Field("material", &Skybox::material); }
+
+}  // namespace
+
+ENGINE_DEFINE_TYPE(Skybox, "engine.Skybox", &DescribeSkybox)
+
+}  // namespace engine

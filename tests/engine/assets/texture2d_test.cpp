@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/text_asset.h"
 
@@ -31,6 +33,33 @@ TEST(Texture2D, PixelsReadBackAndWrapByTheWrapMode) {
   EXPECT_FALSE(texture.isReadable());
   EXPECT_TRUE(texture.GetPixels().empty()) << "a texture no longer readable gives no pixels";
   EXPECT_THROW(Texture2D(0, 4), std::invalid_argument);
+}
+
+TEST(Texture2D, BilinearSamplesMixTexelCentresAndWrapAtTheEdges) {
+  // One row of four texels whose red is 0, 0.2, 0.4 and 0.6; texel i's centre is at u = (i + 0.5) / 4.
+  Texture2D texture(4, 1);
+  for (int x = 0; x < 4; ++x) texture.SetPixel(x, 0, Color(0.2f * static_cast<float>(x), 0, 0, 1));
+  struct Case {
+    engine::TextureWrapMode wrap;
+    float u;
+    float red;
+  };
+  const Case cases[] = {
+      {engine::TextureWrapMode::Repeat, 0.375f, 0.2f}, {engine::TextureWrapMode::Repeat, 0.5f, 0.3f},
+      {engine::TextureWrapMode::Repeat, 0.0f, 0.3f},   {engine::TextureWrapMode::Repeat, 1.0f, 0.3f},
+      {engine::TextureWrapMode::Clamp, 0.0f, 0.0f},    {engine::TextureWrapMode::Clamp, 1.0f, 0.6f},
+      {engine::TextureWrapMode::Clamp, 7.0f, 0.6f},    {engine::TextureWrapMode::Mirror, 1.0f, 0.6f},
+      {engine::TextureWrapMode::Repeat, 1.375f, 0.2f},
+  };
+  for (const Case& c : cases) {
+    texture.set_wrapMode(c.wrap);
+    EXPECT_NEAR(texture.GetPixelBilinear(c.u, 0.5f).r, c.red, 1e-3) << static_cast<int>(c.wrap) << " " << c.u;
+  }
+  EXPECT_NEAR(texture.GetPixelBilinear(0.625f, 123.4f).a, 1.0f, 1e-6) << "v wraps the single row";
+  EXPECT_EQ(texture.GetPixelBilinear(std::numeric_limits<float>::infinity(), 0.5f), Color(0, 0, 0, 1))
+      << "a coordinate that is not finite samples the first texel";
+  texture.Apply(false, true);
+  EXPECT_EQ(texture.GetPixelBilinear(0.5f, 0.5f), Color::clear) << "not readable";
 }
 
 TEST(Texture2D, PngAndJpgRoundTripThroughLoadImage) {
