@@ -12,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "widgets/ui_event_receiver.h"
@@ -28,6 +29,7 @@ struct EventState {
   engine::Ref<UICamera> current;
   const UICamera::Touch* handling = nullptr;
   engine::Ref<engine::GameObject> hovered;
+  int hoveredFrame = -1;  // the frame `hovered` was found in
 };
 
 EventState& State() {
@@ -218,6 +220,18 @@ void ProcessTouch(const engine::Touch& input) {
   }
 }
 
+engine::Vector2 MousePointer() {
+  const engine::Vector3 mouse = engine::Input::mousePosition();
+  return {mouse.x, mouse.y};
+}
+
+// What the mouse pointer is over this frame, found again in each frame's first question.
+void FindHovered() {
+  EventState& state = State();
+  state.hovered = UICamera::Raycast(MousePointer());
+  state.hoveredFrame = engine::Time::frameCount();
+}
+
 void ProcessMouse(engine::Vector2 position) {
   if (engine::Input::GetMouseButtonDown(0)) {
     Begin(UICamera::kMouseId, position);
@@ -235,7 +249,10 @@ UICamera* UICamera::currentCamera() { return State().current.get(); }
 
 const UICamera::Touch* UICamera::currentTouch() { return State().handling; }
 
-engine::GameObject* UICamera::hoveredObject() { return State().hovered.get(); }
+engine::GameObject* UICamera::hoveredObject() {
+  if (State().hoveredFrame != engine::Time::frameCount()) FindHovered();
+  return State().hovered.get();
+}
 
 engine::GameObject* UICamera::GetPressed(int32_t touchId) {
   auto found = State().touches.find(touchId);
@@ -263,11 +280,9 @@ engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** ca
 }
 
 void UICamera::ProcessEvents() {
-  const engine::Vector3 mouse = engine::Input::mousePosition();
-  const engine::Vector2 pointer{mouse.x, mouse.y};
-  State().hovered = Raycast(pointer);
+  FindHovered();
   for (const engine::Touch& touch : engine::Input::touches()) ProcessTouch(touch);
-  ProcessMouse(pointer);
+  ProcessMouse(MousePointer());
 }
 
 engine::Camera* UICamera::cachedCamera() const { return GetComponent<engine::Camera>(); }
@@ -280,6 +295,7 @@ void UICamera::OnDisable() {
   if (!state.cameras.empty()) return;
   state.touches.clear();
   state.hovered.reset();
+  state.hoveredFrame = -1;
   state.current.reset();
 }
 

@@ -53,7 +53,8 @@ class UICamera : public engine::Behaviour {
   static UICamera* currentCamera();
   // The touch being handled; nullptr outside the event system's dispatch.
   static const Touch* currentTouch();
-  // What the mouse pointer is over this frame.
+  // What the hit test finds under the mouse pointer this frame (or none), also when asked before the
+  // event system's update has run.
   static engine::GameObject* hoveredObject();
   // What the touch (or kMouseId) presses; nullptr when it presses nothing.
   static engine::GameObject* GetPressed(int32_t touchId);
