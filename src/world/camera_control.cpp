@@ -8,9 +8,12 @@
 namespace Vesk {
 
 FollowRoleCamera::FollowRoleCamera(engine::Transform* camTran, engine::Transform* followed,
-                                   engine::Vector3 targetPos, engine::Vector3 offset, engine::Vector3 rotation,
-                                   bool initLerp)
-    : CameraControlBase(camTran), m_Offset(offset), m_RorationNeed(true), m_LastPos(targetPos),
+                                   engine::Vector3 targetPos, engine::Vector3 offset,
+                                   engine::Vector3 rotation, bool initLerp)
+    : CameraControlBase(camTran),
+      m_Offset(offset),
+      m_RorationNeed(true),
+      m_LastPos(targetPos),
       m_FollowCh(followed) {
   if (!(rotation == engine::Vector3::zero)) {
     m_TargetRoration = engine::Quaternion::Euler(rotation);
@@ -47,10 +50,15 @@ void FollowRoleCamera::update() {
   m_NeedMove = false;
 }
 
-ToTargetCamera::ToTargetCamera(engine::Transform* camTran, engine::Vector3 position, engine::Quaternion rotation,
-                               MoveEnd onMoveEnd, MoveType moveType, float time)
-    : CameraControlBase(camTran), m_SourcePos(camTran->localPosition()), m_SourceRo(camTran->rotation()),
-      m_TargetPos(position), m_TargetRo(rotation), m_OnMoveEnd(std::move(onMoveEnd)), m_MoveType(moveType) {
+ToTargetCamera::ToTargetCamera(engine::Transform* camTran, engine::Vector3 position,
+                               engine::Quaternion rotation, MoveEnd onMoveEnd, MoveType moveType, float time)
+    : CameraControlBase(camTran),
+      m_SourcePos(camTran->localPosition()),
+      m_SourceRo(camTran->rotation()),
+      m_TargetPos(position),
+      m_TargetRo(rotation),
+      m_OnMoveEnd(std::move(onMoveEnd)),
+      m_MoveType(moveType) {
   const bool timed = time > 0.0f;
   switch (moveType) {
     case MoveType::Lerp:

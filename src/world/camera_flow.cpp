@@ -17,7 +17,8 @@ ENGINE_DEFINE_TYPE(CameraFlow, "CameraFlow", &DescribeCameraFlow)
 
 void CameraFlow::Update() {
   if (!character) return;
-  const engine::Vector3 goal = character->position() + engine::Vector3(0.0f, cameraposition_y, cameraposition_z);
-  transform()->set_position(engine::Vector3::SmoothDamp(transform()->position(), goal, cameraVelocity, smoothTime,
-                                                        engine::Time::deltaTime()));
+  const engine::Vector3 goal =
+      character->position() + engine::Vector3(0.0f, cameraposition_y, cameraposition_z);
+  transform()->set_position(engine::Vector3::SmoothDamp(transform()->position(), goal, cameraVelocity,
+                                                        smoothTime, engine::Time::deltaTime()));
 }

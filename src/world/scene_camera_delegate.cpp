@@ -20,8 +20,8 @@ void DescribeSceneCameraDelegate(engine::TypeBuilder<SceneCameraDelegate>& type)
 
 ENGINE_DEFINE_TYPE(SceneCameraDelegate, "Vesk.SceneCameraDelegate", &DescribeSceneCameraDelegate)
 
-void SceneCameraDelegate::followRole(engine::Transform* target, engine::Vector3 offset, engine::Vector3 rotation,
-                                     bool initLerp) {
+void SceneCameraDelegate::followRole(engine::Transform* target, engine::Vector3 offset,
+                                     engine::Vector3 rotation, bool initLerp) {
   DropController();
   engine::Transform* cameraTransform = getMainCamera();
   if (!cameraTransform || !target) return;
@@ -34,7 +34,8 @@ void SceneCameraDelegate::toTarget(engine::Vector3 position, engine::Quaternion 
                                    float time) {
   DropController();
   if (!m_Root) return;
-  Install(std::make_shared<ToTargetCamera>(m_Root.get(), position, rotation, std::move(onMoveEnd), moveType, time));
+  Install(std::make_shared<ToTargetCamera>(m_Root.get(), position, rotation, std::move(onMoveEnd), moveType,
+                                           time));
 }
 
 void SceneCameraDelegate::stop() { DropController(); }

@@ -60,8 +60,9 @@ void SceneCameraDelegateToLua::Register(luabind::ClassRegistry& registry) {
       .Function("MakeGray", &D::MakeGray)
       // The switch as a Lua boolean, or as a number (0 false).
       .Function("SetGrayEnable", &D::SetGrayEnable)
-      .Function("SetGrayEnable",
-                [](int32_t enabled) { D::SetGrayEnable(BrumelFramework::ToLuaAccelerator::intToBool(enabled)); });
+      .Function("SetGrayEnable", [](int32_t enabled) {
+        D::SetGrayEnable(BrumelFramework::ToLuaAccelerator::intToBool(enabled));
+      });
 }
 
 namespace {

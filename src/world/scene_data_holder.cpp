@@ -13,8 +13,8 @@ namespace Vesk {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(SceneObjRoot::Count)> kRootNames = {
-    "Terrains", "Quality",  "MainCamera", "UI",       "MainRole",      "TerEffect",  "TerWall",
-    "TerDecorate", "TerGround", "TerSize", "RimDir", "Barriers", "MiniMapCamera", "TerNavData",
+    "Terrains",    "Quality",   "MainCamera", "UI",     "MainRole", "TerEffect",     "TerWall",
+    "TerDecorate", "TerGround", "TerSize",    "RimDir", "Barriers", "MiniMapCamera", "TerNavData",
 };
 
 void DescribeSceneDataHolder(engine::TypeBuilder<SceneDataHolder>& type) {

@@ -81,13 +81,14 @@ TEST_F(CameraControllersTest, AMoveWithoutAPositiveTimeArrivesAtItsFirstUpdate) 
 }
 
 TEST_F(CameraControllersTest, AnEndCallbackMayInstallTheNextMove) {
-  delegate->toTarget({1, 0, 0}, engine::Quaternion::identity,
-                     [this] {
-                       ends.push_back("first");
-                       delegate->toTarget({0, 0, 3}, engine::Quaternion::identity, Note("second"),
-                                          ToTargetCamera::MoveType::Sudden, 1);
-                     },
-                     ToTargetCamera::MoveType::Lerp, 1);
+  delegate->toTarget(
+      {1, 0, 0}, engine::Quaternion::identity,
+      [this] {
+        ends.push_back("first");
+        delegate->toTarget({0, 0, 3}, engine::Quaternion::identity, Note("second"),
+                           ToTargetCamera::MoveType::Sudden, 1);
+      },
+      ToTargetCamera::MoveType::Lerp, 1);
   Frame();
   EXPECT_EQ(rig->position(), (engine::Vector3{0, 0, 3})) << "the second move placed the rig at once";
   Frame();
@@ -147,10 +148,13 @@ TEST_F(CameraControllersTest, TheFacadeFailsWithoutWhatItNeedsAndChangesNothing)
       {"D.DelegateToFollowTarget(9999, Vector3.New(0, 1, 0), Vector3.New(0, 0, 0), 0)",
        "SceneCameraDelegateToLua::DelegateToFollowTarget error!obj is null!obj handle=9999"},
       {"D.MakeGray(0.5)", "SceneCameraDelegateToLua::MakeGray error!the scene camera has no grey effect"},
-      {"D.SetGrayEnable(true)", "SceneCameraDelegateToLua::SetGrayEnable error!the scene camera has no grey effect"},
-      {"D.SetGrayEnable(0)", "SceneCameraDelegateToLua::SetGrayEnable error!the scene camera has no grey effect"},
+      {"D.SetGrayEnable(true)",
+       "SceneCameraDelegateToLua::SetGrayEnable error!the scene camera has no grey effect"},
+      {"D.SetGrayEnable(0)",
+       "SceneCameraDelegateToLua::SetGrayEnable error!the scene camera has no grey effect"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Eval("try(function() " + std::string(c.call) + " end)"), std::string("fail:") + c.error);
+  for (const auto& c : cases)
+    EXPECT_EQ(Eval("try(function() " + std::string(c.call) + " end)"), std::string("fail:") + c.error);
   EXPECT_EQ(Eval("reports[1]"), "LuaObjectPool::GetTransform get NULL!obj handle=9999");
   Run("G.SetPosition(role, Vector3.New(2, 0, 2))");
   Frame();
@@ -161,7 +165,8 @@ TEST_F(CameraControllersTest, TheFacadeFailsWithoutWhatItNeedsAndChangesNothing)
   EXPECT_EQ(Eval("D.GetObj()"), "0");
   for (const char* call : {"D.DelegateToFollowTarget(role, Vector3.New(0, 1, 0), Vector3.New(0, 0, 0), 1)",
                            "D.StopDelegate()", "D.MakeGray(1)", "D.SetGrayEnable(false)"}) {
-    EXPECT_EQ(Eval("try(function() " + std::string(call) + " end)").rfind("fail:SceneCameraDelegateToLua::", 0), 0u)
+    EXPECT_EQ(
+        Eval("try(function() " + std::string(call) + " end)").rfind("fail:SceneCameraDelegateToLua::", 0), 0u)
         << call;
   }
   EXPECT_TRUE(capture->messages(engine::LogType::Error).empty());
@@ -204,7 +209,8 @@ TEST_F(CameraControllersTest, AMinimapWithoutAUsablePictureAnswersZeros) {
     EXPECT_EQ(map->TransformUVToWorld({3, 4}), engine::Vector3::zero);
     if (c.camera) {
       EXPECT_FALSE(object->GetComponent<engine::Camera>()->enabled()) << "it never renders";
-      EXPECT_EQ(map->TransformWorldDirToUV({1, 0, 0}), (engine::Vector2{1, 0})) << "directions need no picture";
+      EXPECT_EQ(map->TransformWorldDirToUV({1, 0, 0}), (engine::Vector2{1, 0}))
+          << "directions need no picture";
     } else {
       EXPECT_EQ(map->TransformWorldDirToUV({1, 0, 0}), engine::Vector2::zero);
     }

@@ -85,7 +85,9 @@ TEST_F(SceneDataHolderTest, GroundHeightsComeFromTheGridElseTheFirstBoxElseTheDe
     return std::vector<std::pair<std::string, engine::GameObject*>>{
         {"TerHeight", HeightBoxes()}, {"TerNavData", Grid(5, 5, 7)->gameObject()}};
   };
-  auto noSize = [] { return std::vector<std::pair<std::string, engine::GameObject*>>{{"TerHeight", HeightBoxes()}}; };
+  auto noSize = [] {
+    return std::vector<std::pair<std::string, engine::GameObject*>>{{"TerHeight", HeightBoxes()}};
+  };
   auto childless = [] {
     return std::vector<std::pair<std::string, engine::GameObject*>>{
         {"TerSize", Placed("TerSize", {0, 1.5f, 0}, {20, 1, 30})},
@@ -113,8 +115,9 @@ TEST_F(SceneDataHolderTest, GroundHeightsComeFromTheGridElseTheFirstBoxElseTheDe
 
 TEST_F(SceneDataHolderTest, AbsentStartUpKeysAreLoggedAndTheStartUpGoesOn) {
   SceneDataHolder* holder = Holder({{"TerHeight", HeightBoxes()}});
-  EXPECT_EQ(HolderLines(), (std::vector<std::string>{"GetGameObjectData error!key not exist!key===TerSize",
-                                                      "GetGameObjectData error!key not exist!key===TerNavData"}));
+  EXPECT_EQ(HolderLines(),
+            (std::vector<std::string>{"GetGameObjectData error!key not exist!key===TerSize",
+                                      "GetGameObjectData error!key not exist!key===TerNavData"}));
   EXPECT_EQ(holder->GetSceneHeight(5, 5), 2) << "the boxes were still read";
   EXPECT_EQ(log->items().front().Severity, Halcyra::LogSeverity::Error);
 }
@@ -135,7 +138,7 @@ TEST_F(SceneDataHolderTest, EntriesAnswerByKeyAndRefuseDuplicates) {
   EXPECT_EQ(holder->GetGameObjectData("Nope"), nullptr);
   EXPECT_EQ(holder->GetVector3Data("Nope"), engine::Vector3::zero);
   EXPECT_EQ(HolderLines(), (std::vector<std::string>{"GetGameObjectData error!key not exist!key===Nope",
-                                                      "GetVector3Data error!key not exist!key===Nope"}));
+                                                     "GetVector3Data error!key not exist!key===Nope"}));
   for (auto lookup : {+[](SceneDataHolder& h) { h.GetIntData("Nope"); },
                       +[](SceneDataHolder& h) { h.GetStringData("Nope"); }}) {
     try {
@@ -176,9 +179,9 @@ TEST_F(SceneDataHolderTest, GridCellsRoundHalvesToEvenAndOnlyRealCoordinatesHave
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  const Case cases[] = {{2, 2, 1.25f},  {2.5f, 2, 1.25f}, {3.5f, 2, 3},   {2.4f, 1.6f, 1.25f}, {3, 2, 0},
-                        {2, 3, 0},      {-2.5f, -2.5f, 6}, {-1.5f, 2, 3}, {nan, 2, 0},        {2, inf, 0},
-                        {-inf, 2, 0},   {3e9f, 2, 0},     {4, -3e9f, 0}, {2.1474835e9f, 2, 0}};
+  const Case cases[] = {{2, 2, 1.25f}, {2.5f, 2, 1.25f},  {3.5f, 2, 3},  {2.4f, 1.6f, 1.25f}, {3, 2, 0},
+                        {2, 3, 0},     {-2.5f, -2.5f, 6}, {-1.5f, 2, 3}, {nan, 2, 0},         {2, inf, 0},
+                        {-inf, 2, 0},  {3e9f, 2, 0},      {4, -3e9f, 0}, {2.1474835e9f, 2, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(grid->GetHeight(c.x, c.z), c.height) << "(" << c.x << ", " << c.z << ")";
   }
@@ -197,20 +200,19 @@ class CollectDataTest : public SceneDataHolderTest {
     grid->transform()->set_localScale({2, 2, 2});
   }
   void AddMesh() {
-    const std::vector<engine::Vector3> vertices = {{-0.5f, 0, -0.5f}, {2.5f, 0, -0.5f}, {2.5f, 0, 3.5f},
+    const std::vector<engine::Vector3> vertices = {{-0.5f, 0, -0.5f}, {2.5f, 0, -0.5f},  {2.5f, 0, 3.5f},
                                                    {-0.5f, 0, 3.5f},  {-0.5f, 5, -0.5f}, {1.5f, 5, -0.5f},
                                                    {1.5f, 5, 1.5f},   {-0.5f, 5, 1.5f}};
     const std::vector<int> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     mesh = engine::NavMesh::AddNavMeshData(std::make_shared<engine::NavMeshData>(vertices, indices));
   }
-  void AddSize(float x, float z) {
-    Placed("Size", {}, {x, 1, z})->set_tag("TerSize");
-  }
+  void AddSize(float x, float z) { Placed("Size", {}, {x, 1, z})->set_tag("TerSize"); }
   std::string Cells() const {
     std::string text;
     for (const auto& [x, column] : grid->heightData) {
       text += std::to_string(x) + ":";
-      for (const auto& [z, height] : column) text += " " + std::to_string(z) + "=" + std::to_string(int(height));
+      for (const auto& [z, height] : column)
+        text += " " + std::to_string(z) + "=" + std::to_string(int(height));
       text += ";";
     }
     return text;
@@ -265,7 +267,8 @@ TEST_F(CollectDataTest, ItIsRefusedWhilePlayingAndStopsWithoutAMeshOrASize) {
   EXPECT_EQ(entries[2].message, "Can't get ter size data!");
   EXPECT_EQ(entries[2].type, engine::LogType::Error);
   EXPECT_EQ(Cells(), "9: 9=9;") << "the grid stays as it was";
-  EXPECT_NE(grid->GetComponent<engine::MeshCollider>(), nullptr) << "the collider was made before the size check";
+  EXPECT_NE(grid->GetComponent<engine::MeshCollider>(), nullptr)
+      << "the collider was made before the size check";
 }
 
 }  // namespace
