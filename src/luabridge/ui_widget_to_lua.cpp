@@ -1,8 +1,5 @@
 #include "luabridge/ui_widget_to_lua.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "luabind/class_registry.h"
 #include "luabridge/lua_object_pool.h"
@@ -85,10 +82,7 @@ void UIWidgetToLua::SetSingleAnchor(int32_t comHandle, int32_t objHandle, int32_
                                           AnchorSide::Top};
   if (dir < 1 || dir > 4) return;
   if (!widget) widget = &Widget(comHandle, "SetSingleAnchor");
-  if (!target) {
-    throw std::runtime_error("UIWidgetToLua::SetSingleAnchor error!obj is null!obj handle=" +
-                             std::to_string(objHandle));
-  }
+  if (!target) ThrowNoObject(objHandle, "UIWidgetToLua", "SetSingleAnchor");
   widget->SetAnchor(kSides[dir - 1], target, relative, pixels);
 }
 

@@ -16,6 +16,17 @@ class WidgetsClean : public engine::Behaviour {
  public:
   // Saved field: the objects of the screen's own layout, which survive a clean.
   std::vector<engine::Ref<engine::Transform>> node_list;
+
+  // Empties the click, drag and press handlers of every Lua UI event binding at and below the
+  // cleaner, inactive ones included. Then, unless node_list is empty (none counts as empty), destroys
+  // (deferred) every object at or below it that carries an effect panel, and every other one that is
+  // not listed, carries no cleaner and has no cleaner but this one between itself and this cleaner's
+  // object: the objects of a nested cleaner's subtree belong to that cleaner.
+  void CleanWidget();
+
+ private:
+  bool Destroys(const engine::Transform& node) const;
+  bool Listed(const engine::Transform& node) const;
 };
 
 }  // namespace Vesk

@@ -10,6 +10,8 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
+#include "engine/core/math/matrix4x4.h"
+#include "engine/core/math/plane.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -29,7 +31,9 @@ struct EventState {
   engine::Ref<UICamera> current;
   const UICamera::Touch* handling = nullptr;
   engine::Ref<engine::GameObject> hovered;
-  int hoveredFrame = -1;  // the frame `hovered` was found in
+  int hoveredFrame = -1;  // the frame `hovered` was last made current in
+  engine::Ref<engine::GameObject> selected;
+  std::optional<engine::Vector2> lastPointer;  // where the hover was last tested
 };
 
 EventState& State() {
@@ -49,11 +53,11 @@ class Handling {
   Handling& operator=(const Handling&) = delete;
 };
 
-// Whether the ray meets the collider's box, edges included.
-bool Hits(const engine::BoxCollider& collider, const engine::Ray& ray) {
-  const engine::Transform& space = *collider.transform();
-  const engine::Vector3 origin = space.InverseTransformPoint(ray.origin);
-  const engine::Vector3 direction = space.InverseTransformVector(ray.direction);
+// Whether the ray meets the collider's box, edges included; toLocal takes world space into the
+// collider's object's space.
+bool Hits(const engine::BoxCollider& collider, const engine::Matrix4x4& toLocal, const engine::Ray& ray) {
+  const engine::Vector3 origin = toLocal.MultiplyPoint3x4(ray.origin);
+  const engine::Vector3 direction = toLocal.MultiplyVector(ray.direction);
   const float o[3] = {origin.x, origin.y, origin.z};
   const float d[3] = {direction.x, direction.y, direction.z};
   const float c[3] = {collider.center.x, collider.center.y, collider.center.z};
@@ -108,26 +112,47 @@ std::vector<engine::Scene*> SearchedScenes() {
   return scenes;
 }
 
-engine::GameObject* HitThrough(const UICamera& camera, const engine::Camera& view, engine::Vector2 point) {
-  const engine::Ray ray = view.ScreenPointToRay({point.x, point.y, 0.0f});
-  const auto mask = static_cast<uint32_t>(view.cullingMask & camera.eventReceiverMask);
+// The search of one camera's hit: the ray, the layers it takes and the best hit so far.
+struct HitSearch {
+  engine::Ray ray;
+  uint32_t mask;
   engine::GameObject* best = nullptr;
   HitDepth bestDepth;
-  for (engine::Scene* scene : SearchedScenes()) {
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-      for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>()) {
-        engine::GameObject* object = collider->gameObject();
-        if (!collider->enabled || !object->activeInHierarchy() || !(mask & (1u << object->layer()))) continue;
-        if (!Hits(*collider, ray)) continue;
-        const HitDepth depth = DepthOf(*object);
-        if (!best || depth > bestDepth) {
-          best = object;
-          bestDepth = depth;
-        }
+
+  // Tests the enabled box colliders of the active objects at and below the node, whose parent's space
+  // goes to world space by parentToWorld (built up along the walk rather than per collider).
+  void Visit(const engine::Transform& node, const engine::Matrix4x4& parentToWorld) {
+    engine::GameObject& object = *node.gameObject();
+    if (!object.activeSelf()) return;
+    const engine::Matrix4x4 toWorld =
+        parentToWorld * engine::Matrix4x4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+    if (mask & (1u << object.layer())) Test(object, toWorld);
+    for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), toWorld);
+  }
+
+  void Test(engine::GameObject& object, const engine::Matrix4x4& toWorld) {
+    static const engine::TypeInfo& kCollider = engine::BoxCollider::StaticType();
+    for (const auto& component : object.components()) {
+      if (!component->GetType().IsA(kCollider)) continue;
+      const auto& collider = static_cast<const engine::BoxCollider&>(*component);
+      if (!collider.enabled || !Hits(collider, toWorld.inverse(), ray)) continue;
+      const HitDepth depth = DepthOf(object);
+      if (!best || depth > bestDepth) {
+        best = &object;
+        bestDepth = depth;
       }
     }
   }
-  return best;
+};
+
+engine::GameObject* HitThrough(const UICamera& camera, const engine::Camera& view, engine::Vector2 point) {
+  HitSearch search{view.ScreenPointToRay({point.x, point.y, 0.0f}),
+                   static_cast<uint32_t>(view.cullingMask & camera.eventReceiverMask)};
+  for (engine::Scene* scene : SearchedScenes()) {
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      search.Visit(*root->transform(), engine::Matrix4x4::identity);
+  }
+  return search.best;
 }
 
 template <class Event>
@@ -163,6 +188,7 @@ UICamera::Touch& Begin(int32_t id, engine::Vector2 position) {
   touch.current = UICamera::Raycast(position, &camera);
   touch.pressed = touch.current;
   touch.pressedCamera = camera;
+  State().selected = touch.pressed;
   Handling handling(touch);
   Send(touch.pressed, [](UIEventReceiver& receiver) { receiver.OnPress(true); });
   return touch;
@@ -225,11 +251,20 @@ engine::Vector2 MousePointer() {
   return {mouse.x, mouse.y};
 }
 
-// What the mouse pointer is over this frame, found again in each frame's first question.
-void FindHovered() {
+// Makes the hover this frame's, once a frame, whoever asks first: tested again when the pointer moved or
+// the primary button is held or released; a still pointer keeps it unless it was deactivated.
+void RefreshHovered() {
   EventState& state = State();
-  state.hovered = UICamera::Raycast(MousePointer());
+  if (state.hoveredFrame == engine::Time::frameCount()) return;
   state.hoveredFrame = engine::Time::frameCount();
+  const engine::Vector2 pointer = MousePointer();
+  const bool buttonActive = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0);
+  if (!state.lastPointer || *state.lastPointer != pointer || buttonActive) {
+    state.hovered = UICamera::Raycast(pointer);
+  } else if (state.hovered && !state.hovered->activeInHierarchy()) {
+    state.hovered.reset();
+  }
+  state.lastPointer = pointer;
 }
 
 void ProcessMouse(engine::Vector2 position) {
@@ -250,7 +285,7 @@ UICamera* UICamera::currentCamera() { return State().current.get(); }
 const UICamera::Touch* UICamera::currentTouch() { return State().handling; }
 
 engine::GameObject* UICamera::hoveredObject() {
-  if (State().hoveredFrame != engine::Time::frameCount()) FindHovered();
+  RefreshHovered();
   return State().hovered.get();
 }
 
@@ -258,6 +293,16 @@ engine::GameObject* UICamera::GetPressed(int32_t touchId) {
   auto found = State().touches.find(touchId);
   return found == State().touches.end() ? nullptr : found->second.pressed.get();
 }
+
+std::vector<engine::GameObject*> UICamera::pressedObjects() {
+  std::vector<engine::GameObject*> pressed;
+  for (const auto& [id, touch] : State().touches) {
+    if (engine::GameObject* object = touch.pressed.get()) pressed.push_back(object);
+  }
+  return pressed;
+}
+
+engine::GameObject* UICamera::selectedObject() { return State().selected.get(); }
 
 engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** camera) {
   std::vector<UICamera*> cameras = State().cameras;
@@ -280,12 +325,23 @@ engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** ca
 }
 
 void UICamera::ProcessEvents() {
-  FindHovered();
+  RefreshHovered();
   for (const engine::Touch& touch : engine::Input::touches()) ProcessTouch(touch);
   ProcessMouse(MousePointer());
 }
 
 engine::Camera* UICamera::cachedCamera() const { return GetComponent<engine::Camera>(); }
+
+std::optional<engine::Vector3> UICamera::ScreenPointOnPlane(engine::Vector2 screenPoint,
+                                                            const engine::Transform& surface) const {
+  const engine::Camera* view = cachedCamera();
+  if (!view) return std::nullopt;
+  const engine::Ray ray = view->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+  const engine::Plane plane(surface.TransformDirection(engine::Vector3::back), surface.position());
+  float enter = 0.0f;
+  if (!plane.Raycast(ray, enter) && enter == 0.0f) return std::nullopt;
+  return ray.GetPoint(enter);
+}
 
 void UICamera::OnEnable() { State().cameras.push_back(this); }
 
@@ -297,6 +353,8 @@ void UICamera::OnDisable() {
   state.hovered.reset();
   state.hoveredFrame = -1;
   state.current.reset();
+  state.selected.reset();
+  state.lastPointer.reset();
 }
 
 void UICamera::Update() {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 
 namespace widgets {
 
@@ -24,7 +27,7 @@ namespace widgets {
 // the touch goes down, drags with the pixel movement once the touch has moved past the drag threshold
 // (the first carries all the movement since the press), a press (false) when it is released and then
 // a click when it is released over the object it pressed without having dragged. A cancelled touch
-// does not click.
+// does not click. The object a touch went down on, or none, becomes the selected object.
 class UICamera : public engine::Behaviour {
   ENGINE_OBJECT(UICamera, engine::Behaviour)
 
@@ -53,11 +56,16 @@ class UICamera : public engine::Behaviour {
   static UICamera* currentCamera();
   // The touch being handled; nullptr outside the event system's dispatch.
   static const Touch* currentTouch();
-  // What the hit test finds under the mouse pointer this frame (or none), also when asked before the
-  // event system's update has run.
+  // What the mouse pointer is over this frame, also when asked before the event system's update has
+  // run: tested again in the frames where the pointer moved or the primary button is held or released,
+  // and dropped when it is deactivated.
   static engine::GameObject* hoveredObject();
   // What the touch (or kMouseId) presses; nullptr when it presses nothing.
   static engine::GameObject* GetPressed(int32_t touchId);
+  // What the touches and the mouse press now (each object once a touch).
+  static std::vector<engine::GameObject*> pressedObjects();
+  // What the last touch to go down pressed (text input goes to it); nullptr for nothing.
+  static engine::GameObject* selectedObject();
 
   // The object whose collider the screen point hits; the hitting camera goes to `camera` when given.
   static engine::GameObject* Raycast(engine::Vector2 screenPoint, UICamera** camera = nullptr);
@@ -65,6 +73,10 @@ class UICamera : public engine::Behaviour {
   static void ProcessEvents();
 
   engine::Camera* cachedCamera() const;
+  // Where the ray through the screen point meets the plane of the surface (its local z = 0), in world
+  // space; none without a camera or when the ray runs along the plane.
+  std::optional<engine::Vector3> ScreenPointOnPlane(engine::Vector2 screenPoint,
+                                                    const engine::Transform& surface) const;
 
  protected:
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/math/matrix4x4.h"
 #include "engine/core/screen.h"
 #include "widgets/ui_update_pass.h"
 #include "widgets/ui_widget.h"
@@ -70,9 +71,9 @@ std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
   const float right = region.x + region.z * 0.5f;
   const float bottom = region.y - region.w * 0.5f;
   const float top = region.y + region.w * 0.5f;
-  const engine::Transform& self = *transform();
-  return {self.TransformPoint({left, bottom, 0.0f}), self.TransformPoint({left, top, 0.0f}),
-          self.TransformPoint({right, top, 0.0f}), self.TransformPoint({right, bottom, 0.0f})};
+  const engine::Matrix4x4 toWorld = transform()->localToWorldMatrix();
+  return {toWorld.MultiplyPoint3x4({left, bottom, 0.0f}), toWorld.MultiplyPoint3x4({left, top, 0.0f}),
+          toWorld.MultiplyPoint3x4({right, top, 0.0f}), toWorld.MultiplyPoint3x4({right, bottom, 0.0f})};
 }
 
 void UIPanel::Refresh() {

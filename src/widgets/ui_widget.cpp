@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/math/matrix4x4.h"
 #include "widgets/ui_panel.h"
 #include "widgets/ui_update_pass.h"
 
@@ -114,7 +115,8 @@ std::array<engine::Vector3, 4> UIWidget::localCorners() const {
 
 std::array<engine::Vector3, 4> UIWidget::worldCorners() const {
   std::array<engine::Vector3, 4> corners = localCorners();
-  for (engine::Vector3& corner : corners) corner = transform()->TransformPoint(corner);
+  const engine::Matrix4x4 toWorld = transform()->localToWorldMatrix();
+  for (engine::Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
   return corners;
 }
 

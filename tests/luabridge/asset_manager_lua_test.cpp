@@ -54,9 +54,8 @@ ENGINE_DEFINE_TYPE(Host, "Test.CoroutineHost")
 class AssetManagerLuaTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    luabind::ClassRegistry::Instance().StaticClass("Test").Function("Text", [](engine::TextAsset* asset) {
-      return asset ? asset->text() : std::string("<none>");
-    });
+    luabind::ClassRegistry::Instance().StaticClass("Test").Function(
+        "Text", [](engine::TextAsset* asset) { return asset ? asset->text() : std::string("<none>"); });
   }
   void SetUp() override {
     engine::Engine::Instance().Reset();
@@ -117,7 +116,10 @@ TEST_F(AssetManagerLuaTest, SettingsAnswersAndTheManifestVersion) {
   AssetBundleInfo info = AssetManager::GetBundleInfo("ui/login");
   Run("info = AM.GetBundleInfo('ui/login')");
   EXPECT_EQ(Eval("info.IsCached"), info.IsCached() ? "true" : "false");
-  auto listed = [&](const char* field) { return Eval("info." + std::string(field) + " and table.concat(info." + field + ", ',', 1, info." + field + ".n)"); };
+  auto listed = [&](const char* field) {
+    return Eval("info." + std::string(field) + " and table.concat(info." + field + ", ',', 1, info." + field +
+                ".n)");
+  };
   auto joined = [](const std::optional<std::vector<std::string>>& names) {
     if (!names) return std::string("nil");
     std::string text;
@@ -164,7 +166,8 @@ TEST_F(AssetManagerLuaTest, LoadsYieldedFromCoroutinesOrReportedThroughFunctions
   )");
   EXPECT_NE(Eval("err").find("no engine class is named \"NoSuchType\""), std::string::npos);
 
-  Run("StartCoroutine(function() Yield(AM.Dispose()) disposed = AM.ABCount .. ' ' .. tostring(AM.HasManifest) end)");
+  Run("StartCoroutine(function() Yield(AM.Dispose()) disposed = AM.ABCount .. ' ' .. "
+      "tostring(AM.HasManifest) end)");
   ASSERT_TRUE(StepUntil("disposed ~= nil"));
   EXPECT_EQ(Eval("disposed"), "0 false");
 }
@@ -200,7 +203,8 @@ TEST_F(AssetManagerLuaTest, UpdatesFromTheServerReportThroughTheEventsAndTheUpda
   EXPECT_EQ(Eval("updateError"), "nil");
   EXPECT_NE(Eval("updates"), "0");
   EXPECT_EQ(Eval("AM.IsVersionCached('ui/login') and AM.IsVersionCached('ui/login', '" + md5 + "')"), "true");
-  EXPECT_EQ(Eval("table.concat(starts, ' ')"), server.Url("/dl/file_info.txt?v=") + " " + server.Url("/dl/ui/login?v=" + md5));
+  EXPECT_EQ(Eval("table.concat(starts, ' ')"),
+            server.Url("/dl/file_info.txt?v=") + " " + server.Url("/dl/ui/login?v=" + md5));
   EXPECT_EQ(Eval("finishes"), "2");
 
   EXPECT_EQ(Eval("AM.DownloadStartEvent:Remove(onStart)"), "true");

@@ -21,8 +21,8 @@
 #include "luabridge/lua_manager.h"
 #include "luabridge/lua_manager_fixture.h"
 #include "luabridge/lua_object_pool.h"
+#include "widgets/ui_grid.h"
 #include "widgets/ui_label.h"
-#include "widgets/ui_layout.h"
 #include "widgets/ui_panel.h"
 
 namespace BrumelFramework {

@@ -7,52 +7,32 @@
 #include <string>
 
 #include "luabridge/lua_behaviour.h"
-#include "luabridge/lua_manager_fixture.h"
-#include "widgets/ui_scene_fixture.h"
+#include "luabridge/lua_ui_scene_fixture.h"
 
 namespace {
 
 using namespace widgets_testing;
 
-// Scripts see the facades as G and F; log(...) keeps what handlers heard, taken with Heard(), and
-// logError the pool's reports.
+// Scripts see the facades as G and F; the handlers log what they hear.
 constexpr const char* kPrelude = R"lua(
-G = BrumelFramework.GameObjectToLua
 F = BrumelFramework.LuaUIEventFuncsToLua
-heard, reports = {}, {}
-function logError(text) reports[#reports + 1] = text end
-function log(text) heard[#heard + 1] = text end
 function onClick(h) log('click ' .. h) end
 function onPress(h, pressed) log('press ' .. h .. ' ' .. tostring(pressed)) end
 function onDrag(h, delta) log(string.format('drag %d %g,%g', h, delta.x, delta.y)) end
 )lua";
 
-class LuaUIEventsTest : public luabridge_testing::LuaManagerTest {
+class LuaUIEventsTest : public luabridge_testing::LuaUISceneTest {
  protected:
   void SetUp() override {
-    LuaManagerTest::SetUp();
-    engine::Input::Reset();
-    scene_ = BuildUIScene();
+    LuaUISceneTest::SetUp();
     Run(kPrelude);
     button_ = AddWidget<widgets::UIWidget>(scene_.root, "Button", 0);
     Clickable(button_);
     handle_ = Publish("button", button_->gameObject());
   }
-  void TearDown() override {
-    engine::Input::Reset();
-    LuaManagerTest::TearDown();
-  }
-
-  // What the handlers heard since the last call, joined by "|".
-  std::string Heard() {
-    const std::string heard = Eval("table.concat(heard, '|')");
-    Run("heard = {}");
-    return heard;
-  }
   std::string H() const { return std::to_string(handle_); }
   static void Tap() { Swipe({0, 0}, {}); }
 
-  UIScene scene_;
   widgets::UIWidget* button_ = nullptr;
   int32_t handle_ = 0;
 };

@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_manager.h"
-#include "assets/wait_load_bundle_object.h"
-#include "client/game_manager.h"
-#include "client/resource_manager.h"
 #include "engine/assets/texture2d.h"
 #include "engine/core/input.h"
 #include "engine/scene/find_game_object.h"
-#include "engine/scene/scene_manager.h"
-#include "foundation/foundation_fixture.h"
 #include "luabind/class_registry.h"
-#include "luabind/file_source.h"
-#include "luabridge/lua_manager.h"
+#include "luabridge/built_game_fixture.h"
 #include "luabridge/lua_object_pool.h"
-#include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/lua_eval.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_panel.h"
 #include "widgets/ui_scene_fixture.h"
@@ -270,7 +261,7 @@ widgets::UIWidget* WidgetOf(int32_t comHandle) {
       BrumelFramework::LuaObjectPool::singleton().GetComponent(comHandle));
 }
 
-class WidgetFacadesTest : public foundation_testing::FoundationTest {
+class WidgetFacadesTest : public luabridge_testing::BuiltGameTest {
  protected:
   static void SetUpTestSuite() {
     luabind::ClassRegistry& registry = luabind::ClassRegistry::Instance();
@@ -290,34 +281,7 @@ class WidgetFacadesTest : public foundation_testing::FoundationTest {
                  std::to_string(int(corners[2].x)) + "," + std::to_string(int(corners[2].y));
         });
   }
-  void SetUp() override {
-    FoundationTest::SetUp();
-    engine::Input::Reset();
-    engine::SceneManager::Instance().SetContentFolder(kContent->OutputFolder());
-    ASSERT_TRUE(testing_support::FinishAssetWait(Halcyra::AssetManager::Dispose(), 0.02));
-    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(0.02));
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    engine::Engine::Instance().Reset();
-    testing_support::ReleaseAllAssets(0.02);
-    BrumelFramework::LuaObjectPool::Clear();
-    luabind::SetFileSource(nullptr);
-    FoundationTest::TearDown();
-  }
-
-  // Starts the game, whose "main" runs, and steps frames until it has driven the facades.
-  void StartGame() {
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->AddComponent<Vesk::GameManager>();
-    object->AddComponent<Vesk::ResourceManager>();
-    object->AddComponent<Vesk::LuaManager>()->luaBundlePrefix = "lua";
-    ASSERT_TRUE(testing_support::FramesUntil([this] { return Eval("done") == "true"; }, 0.02));
-  }
-  std::string Eval(const std::string& expression) {
-    Vesk::LuaManager* lua = Vesk::LuaManager::Singleton();
-    return lua && lua->isOpen() ? testing_support::EvalToString(*lua->lua(), expression) : "";
-  }
+  std::filesystem::path ContentFolder() const override { return kContent->OutputFolder(); }
   int32_t Handle(const std::string& kind) { return std::stoi(Eval("handles." + kind)); }
 };
 

@@ -161,6 +161,22 @@ TEST_F(UICameraTest, AReleaseElsewhereOrACancelDoesNotClick) {
   EXPECT_EQ(Heard(), (std::vector<std::string>{"Right press", "Right release"}));
 }
 
+TEST_F(UICameraTest, TheHoverIsTestedAgainWhenThePointerMovesAndDroppedWhenItsObjectGoes) {
+  UIWidget* button = Button(root, "Button", 0);
+  engine::Input::SetMousePosition({Screen(5, 5).x, Screen(5, 5).y, 0});
+  Step();
+  ASSERT_EQ(UICamera::hoveredObject(), button->gameObject());
+  button->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+  button->gameObject()->SetActive(true);
+  Step();
+  EXPECT_EQ(UICamera::hoveredObject(), nullptr) << "a still pointer is not tested again";
+  engine::Input::SetMousePosition({Screen(6, 5).x, Screen(6, 5).y, 0});
+  Step();
+  EXPECT_EQ(UICamera::hoveredObject(), button->gameObject());
+}
+
 TEST_F(UICameraTest, TheMouseButtonPressesClicksAndHovers) {
   Button(root, "Button", 0);
   engine::Input::SetMousePosition({Screen(5, 5).x, Screen(5, 5).y, 0});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,10 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/scene/find_game_object.h"
-#include "engine/scene/scene_manager.h"
-#include "foundation/foundation_fixture.h"
-#include "luabind/file_source.h"
-#include "luabridge/lua_manager.h"
-#include "luabridge/lua_object_pool.h"
+#include "luabridge/built_game_fixture.h"
 #include "render/camera_gray.h"
 #include "support/built_assets.h"
 #include "support/built_content.h"
-#include "support/lua_eval.h"
 #include "widgets/ui_camera.h"
 #include "world/camera_shake.h"
 #include "world/minimap_camera.h"
@@ -188,34 +184,18 @@ const auto* const kContent = static_cast<Content*>(::testing::AddGlobalTestEnvir
 
 constexpr double kFrame = 1.0 / 40.0;
 
-class SceneServicesTest : public foundation_testing::FoundationTest {
+class SceneServicesTest : public luabridge_testing::BuiltGameTest {
  protected:
+  std::filesystem::path ContentFolder() const override { return kContent->OutputFolder(); }
   void SetUp() override {
-    FoundationTest::SetUp();
-    engine::Input::Reset();
+    BuiltGameTest::SetUp();
     base::HostConfig::Current().Set("layers.13", "ColliderScene");
     base::HostConfig::Current().Set("layers.14", "ColliderRole");
-    engine::SceneManager::Instance().SetContentFolder(kContent->OutputFolder());
-    ASSERT_TRUE(testing_support::FinishAssetWait(Halcyra::AssetManager::Dispose(), kFrame));
-    ASSERT_TRUE(testing_support::LoadLocalManifestAndFileInfo(kFrame));
     Halcyra::AssetManager::LoadLevel("scenes/game", "Game", engine::LoadSceneMode::Single, true);
     ASSERT_TRUE(testing_support::FramesUntil([this] { return Eval("done") == "true"; }, kFrame));
     ASSERT_EQ(Eval("#mismatches"), "0") << Eval("table.concat(mismatches, '\\n')");
   }
-  void TearDown() override {
-    engine::Input::Reset();
-    engine::Engine::Instance().Reset();
-    testing_support::ReleaseAllAssets(kFrame);
-    BrumelFramework::LuaObjectPool::Clear();
-    luabind::SetFileSource(nullptr);
-    FoundationTest::TearDown();
-  }
 
-  void Run(const std::string& chunk) { Vesk::LuaManager::Singleton()->lua()->DoString(chunk); }
-  std::string Eval(const std::string& expression) {
-    Vesk::LuaManager* lua = Vesk::LuaManager::Singleton();
-    return lua && lua->isOpen() ? testing_support::EvalToString(*lua->lua(), expression) : "";
-  }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(kFrame);
   }

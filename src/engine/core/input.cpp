@@ -21,6 +21,7 @@ struct InputState {
   std::map<int, ButtonState> buttons;
   Vector3 mouse_position;
   std::vector<Touch> touches;
+  std::string text;
 };
 
 InputState injected;
@@ -36,7 +37,8 @@ void EnsureLatchHook() {
 }
 
 int MouseCode(int button) {
-  if (button < 0 || button > 2) throw std::out_of_range("mouse button " + std::to_string(button) + " is not 0, 1 or 2");
+  if (button < 0 || button > 2)
+    throw std::out_of_range("mouse button " + std::to_string(button) + " is not 0, 1 or 2");
   return static_cast<int>(KeyCode::Mouse0) + button;
 }
 
@@ -113,6 +115,11 @@ std::span<const Touch> Input::touches() {
   return latched.touches;
 }
 
+const std::string& Input::inputString() {
+  EnsureLatchHook();
+  return latched.text;
+}
+
 void Input::PressKey(KeyCode key) { Press(static_cast<int>(key)); }
 
 void Input::ReleaseKey(KeyCode key) { Release(static_cast<int>(key)); }
@@ -131,11 +138,18 @@ void Input::SetTouches(std::vector<Touch> touches) {
   injected.touches = std::move(touches);
 }
 
+void Input::TypeText(const std::string& text) {
+  EnsureLatchHook();
+  injected.text += text;
+}
+
 void Input::BeginFrame() {
   latched.buttons = injected.buttons;
   latched.mouse_position = injected.mouse_position;
   latched.touches = std::move(injected.touches);
   injected.touches.clear();
+  latched.text = std::move(injected.text);
+  injected.text.clear();
   // The edges belong to the frame that latched them; levels carry on.
   for (auto it = injected.buttons.begin(); it != injected.buttons.end();) {
     it->second.went_down = it->second.went_up = false;

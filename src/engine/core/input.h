@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/math/vector2.h"
@@ -10,14 +11,74 @@ namespace engine {
 
 // Key numbers as the engine numbers them (letters are their lower-case character codes).
 enum class KeyCode {
-  None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32,
-  Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-  A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Alpha0 = 48,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  A = 97,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
   Delete = 127,
-  UpArrow = 273, DownArrow, RightArrow, LeftArrow,
-  F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
-  Mouse0 = 323, Mouse1, Mouse2,
+  UpArrow = 273,
+  DownArrow,
+  RightArrow,
+  LeftArrow,
+  F1 = 282,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  RightShift = 303,
+  LeftShift,
+  RightControl,
+  LeftControl,
+  RightAlt,
+  LeftAlt,
+  Mouse0 = 323,
+  Mouse1,
+  Mouse2,
 };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
@@ -53,6 +114,8 @@ class Input {
   // Throws std::out_of_range for an index outside 0..touchCount() - 1.
   static Touch GetTouch(int index);
   static std::span<const Touch> touches();
+  // The text typed in this frame, UTF-8; a backspace is "\b".
+  static const std::string& inputString();
 
   static void PressKey(KeyCode key);
   static void ReleaseKey(KeyCode key);
@@ -61,6 +124,8 @@ class Input {
   static void SetMousePosition(Vector3 position);
   // The touches of the next frame only; each frame without injected touches has none.
   static void SetTouches(std::vector<Touch> touches);
+  // Text typed before the next frame, appended to what was typed since the last one.
+  static void TypeText(const std::string& text);
 
   // Makes what was injected since the last call the state of the frame that starts now.
   static void BeginFrame();

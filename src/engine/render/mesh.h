@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/math/bounds.h"
@@ -11,9 +12,13 @@
 namespace engine {
 
 // A triangle mesh: vertex positions, triangle indices (three a triangle, each naming a vertex) and
-// the box around the vertices. An asset (type "Mesh"); nothing draws it, mesh colliders hit it.
+// the box around the vertices. An asset (type "Mesh"); nothing draws it: renderers and particle shapes
+// point at it, mesh colliders hit it.
 class Mesh : public Object {
   ENGINE_OBJECT(Mesh, Object)
+
+  Mesh() = default;
+  explicit Mesh(std::string meshName) : Object(std::move(meshName)) {}
 
   const std::vector<Vector3>& vertices() const { return vertices_; }
   // Replaces the vertices and makes the bounds anew. Fewer vertices than the triangles name is

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/mesh.h"
+#include "engine/render/mesh.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"

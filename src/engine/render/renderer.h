@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/material.h"
-#include "engine/assets/mesh.h"
+#include "engine/render/mesh.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"

@@ -1,3 +1,0 @@
-#include "engine/assets/mesh.h"
-
-ENGINE_DEFINE_TYPE(engine::Mesh, "Mesh")
