@@ -12,4 +12,7 @@ class GameObject;
 // sibling order, depth first. nullptr when none.
 GameObject* FindGameObject(std::string_view name_or_path);
 
+// The first active game object with the tag, searched in the same order; nullptr when none.
+GameObject* FindGameObjectWithTag(std::string_view tag);
+
 }  // namespace engine

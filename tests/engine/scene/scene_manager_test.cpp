@@ -192,6 +192,19 @@ TEST_F(SceneManagerTest, FindLooksUpActiveObjectsByNameAndPath) {
   EXPECT_EQ(FindGameObject("UI Root"), FindGameObject("/UI Root/"));
 }
 
+TEST_F(SceneManagerTest, FindWithTagTakesTheFirstActiveObjectInTheSameOrder) {
+  WriteScene("A", R"({"name": "Off", "active": false, "tag": "Marker"},
+                     {"name": "Root", "children": [{"name": "Deep", "tag": "Marker"}]},
+                     {"name": "Later", "tag": "Marker"})");
+  manager().LoadScene("A");
+  Step();
+  ASSERT_NE(engine::FindGameObjectWithTag("Marker"), nullptr);
+  EXPECT_EQ(engine::FindGameObjectWithTag("Marker")->name(), "Deep");
+  FindGameObject("Deep")->SetActive(false);
+  EXPECT_EQ(engine::FindGameObjectWithTag("Marker")->name(), "Later");
+  EXPECT_EQ(engine::FindGameObjectWithTag("None"), nullptr);
+}
+
 TEST_F(SceneManagerTest, AScenesNavigationMeshIsInUseWhileTheSceneIsLoaded) {
   const std::string square = R"("navMesh": {"vertices": [[0,0,0],[4,0,0],[4,0,4],[0,0,4]],
                                             "triangles": [[0,1,2],[0,2,3]]})";
