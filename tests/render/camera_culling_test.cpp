@@ -64,9 +64,12 @@ class CameraCullingTest : public engine_testing::RenderTest {
 TEST_F(CameraCullingTest, EachCameraHidesWhatItsViewMissesForItsOwnRenderOnly) {
   engine::Camera* front = CullingCameraNamed("front", false, 0);
   engine::Camera* back = CullingCameraNamed("back", true, 1);
-  engine::Renderer* ahead = Bounded("ahead", {Bounds({100, 0, 10}, {1, 1, 1}), Bounds({0, 0, 10}, {1, 1, 1})});
-  engine::Renderer* behind = Bounded("behind", {Bounds({0, 0, -10}, {1, 1, 1}), Bounds({500, 0, 10}, {1, 1, 1})});
-  engine::Renderer* nowhere = Bounded("nowhere", {Bounds({0, 500, 10}, {1, 1, 1}), Bounds({0, -500, -10}, {1, 1, 1})});
+  engine::Renderer* ahead =
+      Bounded("ahead", {Bounds({100, 0, 10}, {1, 1, 1}), Bounds({0, 0, 10}, {1, 1, 1})});
+  engine::Renderer* behind =
+      Bounded("behind", {Bounds({0, 0, -10}, {1, 1, 1}), Bounds({500, 0, 10}, {1, 1, 1})});
+  engine::Renderer* nowhere =
+      Bounded("nowhere", {Bounds({0, 500, 10}, {1, 1, 1}), Bounds({0, -500, -10}, {1, 1, 1})});
   engine::Renderer* unbounded = MakeRendered("unbounded", {MakeMaterial("unbounded")});
   engine::Renderer* emptyList = Bounded("empty list", {});
   auto* probe = back->gameObject()->AddComponent<EnabledProbe>();

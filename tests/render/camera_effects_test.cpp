@@ -188,7 +188,8 @@ TEST_F(CameraEffectsTest, ATargetSavedAsPngDecodesBackToItsPixels) {
   ASSERT_EQ(decoded.width(), 6);
   ASSERT_EQ(decoded.height(), 4);
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(Color32(decoded.GetPixel(x, y)), target->GetPixel(x, y)) << x << "," << y;
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(Color32(decoded.GetPixel(x, y)), target->GetPixel(x, y)) << x << "," << y;
   }
 
   const std::filesystem::path folder = dir / "taken.png";

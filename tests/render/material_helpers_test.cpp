@@ -110,7 +110,8 @@ TEST_F(MaterialHelpersTest, AMaterialPropertyWritesItsObjectsOwnMaterialOnly) {
   std::shared_ptr<Shader> original = property->Material()->shader();
   property->SetShader("Game/Nowhere");
   EXPECT_EQ(property->Material()->shader(), original);
-  EXPECT_TRUE(capture->Contains("MaterialProperty::SetShader keeps the shader: no shader named Game/Nowhere"));
+  EXPECT_TRUE(
+      capture->Contains("MaterialProperty::SetShader keeps the shader: no shader named Game/Nowhere"));
   auto glow = std::make_shared<Shader>("Game/Glow");
   property->SetShader("Game/Glow");
   EXPECT_EQ(property->Material()->shader(), glow);
@@ -135,7 +136,8 @@ TEST_F(MaterialHelpersTest, AColourHolderTintsOnceAndLeaves) {
   object->AddComponent<MaterialColorHolder>()->color = engine::Color(0.5f, 0, 0, 1);
   object->SetActive(true);
   EXPECT_EQ(renderer->sharedMaterial()->color(), engine::Color(0.5f, 0, 0, 1));
-  EXPECT_EQ(renderer->sharedMaterial()->GetColor(MaterialColorHolder::kTintColor), engine::Color(0.5f, 0, 0, 1));
+  EXPECT_EQ(renderer->sharedMaterial()->GetColor(MaterialColorHolder::kTintColor),
+            engine::Color(0.5f, 0, 0, 1));
   EXPECT_EQ(shared->color(), engine::Color::white);
   engine::GameObject* plain = engine::GameObject::Create("plain");
   plain->AddComponent<MaterialColorHolder>();

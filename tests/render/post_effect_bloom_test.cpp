@@ -99,14 +99,42 @@ TEST_F(PostEffectBloomTest, PassesAndOffsetsFollowTheSettings) {
     int reducedWidth;
   };
   const Case cases[] = {
-      {"no iterations", PostEffectBloom::DownSampleQuality::Middle, PostEffectBloom::BlurQuality::Low, 0, 1, 4,
-       {2, 0}, {0, 0}, 480},
-      {"low and high, twice", PostEffectBloom::DownSampleQuality::Low, PostEffectBloom::BlurQuality::High, 2, 0.5f,
-       2, {1, 6, 7, 6, 7, 0}, {0, 0.5f, 0.5f, 1, 1, 1}, 960},
-      {"high quality, a multiple below 1 counts as 1", PostEffectBloom::DownSampleQuality::High,
-       PostEffectBloom::BlurQuality::Low, 1, 2, 0, {3, 4, 5, 0}, {0, 2, 2, 2}, 1920},
-      {"an unknown quality number", static_cast<PostEffectBloom::DownSampleQuality>(7),
-       static_cast<PostEffectBloom::BlurQuality>(9), 1, 1, 4, {1, 4, 5, 0}, {0, 1, 1, 1}, 480},
+      {"no iterations",
+       PostEffectBloom::DownSampleQuality::Middle,
+       PostEffectBloom::BlurQuality::Low,
+       0,
+       1,
+       4,
+       {2, 0},
+       {0, 0},
+       480},
+      {"low and high, twice",
+       PostEffectBloom::DownSampleQuality::Low,
+       PostEffectBloom::BlurQuality::High,
+       2,
+       0.5f,
+       2,
+       {1, 6, 7, 6, 7, 0},
+       {0, 0.5f, 0.5f, 1, 1, 1},
+       960},
+      {"high quality, a multiple below 1 counts as 1",
+       PostEffectBloom::DownSampleQuality::High,
+       PostEffectBloom::BlurQuality::Low,
+       1,
+       2,
+       0,
+       {3, 4, 5, 0},
+       {0, 2, 2, 2},
+       1920},
+      {"an unknown quality number",
+       static_cast<PostEffectBloom::DownSampleQuality>(7),
+       static_cast<PostEffectBloom::BlurQuality>(9),
+       1,
+       1,
+       4,
+       {1, 4, 5, 0},
+       {0, 1, 1, 1},
+       480},
   };
   PostEffectBloom* bloom = AddBloom();
   for (const Case& c : cases) {
@@ -141,7 +169,8 @@ TEST_F(PostEffectBloomTest, WhereItCannotRunItSwitchesItselfOffAndTheImageStaysA
   };
   const Case cases[] = {
       {"a device without image effects", "systemInfo.supportsImageEffects", false, ""},
-      {"an unsupported shader", "render.unsupportedShaders", nlohmann::json::array({PostEffectBloom::kShaderName}),
+      {"an unsupported shader", "render.unsupportedShaders",
+       nlohmann::json::array({PostEffectBloom::kShaderName}),
        "The shader Vitrel/PostEffectBloom on effect Main Camera is not supported on this platform!"},
   };
   for (const Case& c : cases) {

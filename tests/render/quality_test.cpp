@@ -179,7 +179,8 @@ TEST_F(QualityTest, ALevelSwitchesAmbientLightsTopLightCubemapsAndBloom) {
   EXPECT_EQ(Quality::CurrentQuality(), "Middle");
   EXPECT_EQ(Quality::GetActiveQualitySetting(), QualitySetting::defaultSetting()) << "Middle has no profile";
   EXPECT_EQ(RenderSettings::ambientLight(), Color::white);
-  for (engine::Light* light : {lowSun, highSun, heroSun, lamp}) EXPECT_FALSE(light->gameObject()->activeSelf());
+  for (engine::Light* light : {lowSun, highSun, heroSun, lamp})
+    EXPECT_FALSE(light->gameObject()->activeSelf());
   EXPECT_EQ(camera->GetComponent<Vitrel::PostEffectBloom>(), nullptr);
 
   Quality::set_CurrentQuality("Low");
@@ -236,9 +237,15 @@ TEST_F(QualityTest, OnlyTheLatestRequestOfAKeyIsAccepted) {
     std::vector<Step> steps;
   };
   const Case cases[] = {
-      {"a newer request voids an older one", {{'s', 'A', true}, {'s', 'B', true}, {'c', 'A', false}, {'c', 'B', true}}},
+      {"a newer request voids an older one",
+       {{'s', 'A', true}, {'s', 'B', true}, {'c', 'A', false}, {'c', 'B', true}}},
       {"A waiting, B completed, then C: A's late result is still dropped",
-       {{'s', 'A', true}, {'s', 'B', true}, {'c', 'B', true}, {'s', 'C', true}, {'c', 'A', false}, {'c', 'C', true}}},
+       {{'s', 'A', true},
+        {'s', 'B', true},
+        {'c', 'B', true},
+        {'s', 'C', true},
+        {'c', 'A', false},
+        {'c', 'C', true}}},
       {"a result counts once", {{'s', 'A', true}, {'c', 'A', true}, {'c', 'A', false}}},
   };
   int caseNumber = 0;
@@ -329,13 +336,15 @@ TEST_F(QualityTest, AProfileLightsOneRendererThroughItsPropertyBlock) {
   EXPECT_FALSE(house->RendererCache()->HasPropertyBlock());
   loads.Deliver("cubemaps/scene.cubemap");
   EXPECT_EQ(Drawn(house).GetTexture(cubemap0), sceneCubemap);
-  EXPECT_EQ(Drawn(house).GetColor(Shader::PropertyToID("_LightColor0")), Color(1, 1, 0.5f, 1)) << "the scene sun";
+  EXPECT_EQ(Drawn(house).GetColor(Shader::PropertyToID("_LightColor0")), Color(1, 1, 0.5f, 1))
+      << "the scene sun";
 
   RendererMaterialPropertyBlock* hero = BlockOn("hero", 9);
   Quality::ActivityRendererQuality("High", hero);
   engine::Object::DestroyImmediate(hero->gameObject());
   loads.Deliver("cubemaps/hero.cubemap");
-  EXPECT_TRUE(capture->messages(engine::LogType::Exception).empty()) << "a cubemap for a destroyed block does nothing";
+  EXPECT_TRUE(capture->messages(engine::LogType::Exception).empty())
+      << "a cubemap for a destroyed block does nothing";
 
   RendererMaterialPropertyBlock* late = BlockOn("late", 9);
   Quality::ActivityRendererQuality("High", late);
@@ -351,7 +360,8 @@ TEST_F(QualityTest, AProfileLightsOneRendererThroughItsPropertyBlock) {
 TEST_F(QualityTest, AQualityRendererTakesTheLevelsMaterialAndDropsALateOne) {
   auto config = std::make_shared<Vitrel::QualityMaterialConfig>();
   config->matKeys = {"Low", "High", "Ignored"};
-  config->matValues = {Vitrel::UnreferenceMaterialField("mats/low.mat"), Vitrel::UnreferenceMaterialField("mats/high.mat")};
+  config->matValues = {Vitrel::UnreferenceMaterialField("mats/low.mat"),
+                       Vitrel::UnreferenceMaterialField("mats/high.mat")};
   auto lowMaterial = loads.Make<engine::Material>("mats/low.mat");
   auto highMaterial = loads.Make<engine::Material>("mats/high.mat");
   QualitySetting& high = Profile("High");
@@ -376,14 +386,17 @@ TEST_F(QualityTest, AQualityRendererTakesTheLevelsMaterialAndDropsALateOne) {
   EXPECT_EQ(renderer->sharedMaterial(), highMaterial);
   EXPECT_FALSE(chooser->IsLoading());
   loads.Deliver("mats/low.mat");
-  EXPECT_EQ(renderer->sharedMaterial(), highMaterial) << "the low material came for a level no longer asked for";
+  EXPECT_EQ(renderer->sharedMaterial(), highMaterial)
+      << "the low material came for a level no longer asked for";
 
   chooser->set_FixedQuality("Low");
   EXPECT_EQ(renderer->sharedMaterial(), lowMaterial) << "already loaded, applied at once";
-  EXPECT_TRUE(block->RendererCache()->propertyBlock().isEmpty()) << "a fixed level other than the current one";
+  EXPECT_TRUE(block->RendererCache()->propertyBlock().isEmpty())
+      << "a fixed level other than the current one";
   chooser->set_FixedQuality("High");
-  EXPECT_EQ(block->RendererCache()->propertyBlock().GetColor(Shader::PropertyToID("glstate_lightmodel_ambient")),
-            Color(0, 1, 0, 1));
+  EXPECT_EQ(
+      block->RendererCache()->propertyBlock().GetColor(Shader::PropertyToID("glstate_lightmodel_ambient")),
+      Color(0, 1, 0, 1));
   Quality::set_CurrentQuality("Low");
   EXPECT_EQ(renderer->sharedMaterial(), highMaterial) << "a fixed level ignores the global one";
 }
@@ -400,7 +413,9 @@ TEST_F(QualityTest, ProfileDocumentsKeepTheirCubemapsAndMaterialsAsResourcePaths
   struct References : engine::ReferenceSource, engine::ReferenceNamer {
     engine::Object* LocalObject(int64_t) override { return nullptr; }
     engine::Object* LocalComponent(int64_t) override { return nullptr; }
-    engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override { return nullptr; }
+    engine::Object* Asset(const std::string&, const std::string&, const engine::TypeInfo&) override {
+      return nullptr;
+    }
     nlohmann::json Name(engine::Object*) override { return nullptr; }
   } references;
   const std::string document = R"({"type": "Vitrel.QualityScene", "fields": {
@@ -426,7 +441,8 @@ TEST_F(QualityTest, ProfileDocumentsKeepTheirCubemapsAndMaterialsAsResourcePaths
   EXPECT_TRUE(capture->Contains("mats.asset: fields.matValues[1]: expected a string"));
 
   auto cubemap = std::make_shared<const std::string>(R"({"size": 32})");
-  auto decoded = std::dynamic_pointer_cast<Cubemap>(engine::DecodeAsset("Cubemap", {cubemap, *cubemap}, "c", &error));
+  auto decoded =
+      std::dynamic_pointer_cast<Cubemap>(engine::DecodeAsset("Cubemap", {cubemap, *cubemap}, "c", &error));
   ASSERT_NE(decoded, nullptr) << error;
   EXPECT_EQ(decoded->width(), 32);
   auto bad = std::make_shared<const std::string>(R"({"size": 0})");

@@ -41,7 +41,8 @@ class ReflectionWaterTest : public engine_testing::RenderTest {
   }
   static int MaxNesting() {
     int deepest = 0;
-    for (const FrameLog::CameraRender& render : FrameLog::renders()) deepest = std::max(deepest, render.nesting);
+    for (const FrameLog::CameraRender& render : FrameLog::renders())
+      deepest = std::max(deepest, render.nesting);
     return deepest;
   }
 };
@@ -63,7 +64,8 @@ TEST_F(ReflectionWaterTest, EachViewingCameraGetsItsOwnReflectionCameraAndTheSur
   ASSERT_NE(reflectFirst, nullptr);
   ASSERT_NE(reflectSecond, nullptr);
   const std::string id = std::to_string(water->GetInstanceID());
-  EXPECT_EQ(reflectFirst->gameObject()->name(), "Water Refl Camera id" + id + " for " + std::to_string(first->GetInstanceID()));
+  EXPECT_EQ(reflectFirst->gameObject()->name(),
+            "Water Refl Camera id" + id + " for " + std::to_string(first->GetInstanceID()));
   EXPECT_EQ(reflectSecond->gameObject()->name(),
             "Water Refl Camera id" + id + " for " + std::to_string(second->GetInstanceID()));
   EXPECT_EQ(reflectFirst->gameObject()->hideFlags(), engine::HideFlags::HideAndDontSave);

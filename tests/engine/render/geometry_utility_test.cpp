@@ -12,9 +12,9 @@ using engine::Plane;
 using engine::Vector3;
 
 // The box 0 < x < 10, 0 < y < 10, 0 < z < 10 as six inward planes.
-const std::array<Plane, 6> kCube = {
-    Plane(Vector3(1, 0, 0), 0.0f),  Plane(Vector3(-1, 0, 0), 10.0f), Plane(Vector3(0, 1, 0), 0.0f),
-    Plane(Vector3(0, -1, 0), 10.0f), Plane(Vector3(0, 0, 1), 0.0f),  Plane(Vector3(0, 0, -1), 10.0f)};
+const std::array<Plane, 6> kCube = {Plane(Vector3(1, 0, 0), 0.0f), Plane(Vector3(-1, 0, 0), 10.0f),
+                                    Plane(Vector3(0, 1, 0), 0.0f), Plane(Vector3(0, -1, 0), 10.0f),
+                                    Plane(Vector3(0, 0, 1), 0.0f), Plane(Vector3(0, 0, -1), 10.0f)};
 
 TEST(GeometryUtility, ABoxIsKeptUnlessWhollyBehindOnePlane) {
   struct Case {

@@ -193,8 +193,8 @@ TEST_F(SceneManagerTest, FindLooksUpActiveObjectsByNameAndPath) {
 
 TEST_F(SceneManagerTest, ObjectsOfATypeComeFromActiveObjectsSceneBySceneTheKeptSceneLast) {
   WriteScene("A", ProbeObject("A1", R"(, "children": [)" + ProbeObject("A1a") + "," +
-                                         ProbeObject("A1b", R"(, "active": false)") + "]") +
-                       "," + ProbeObject("A2"));
+                                        ProbeObject("A1b", R"(, "active": false)") + "]") +
+                      "," + ProbeObject("A2"));
   WriteScene("B", ProbeObject("B1"));
   manager().LoadScene("A");
   manager().LoadScene("B", LoadSceneMode::Additive);
