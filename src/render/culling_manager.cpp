@@ -19,7 +19,7 @@ bool AnyBoxSeen(std::span<const engine::Plane> planes, const std::vector<engine:
 }  // namespace
 
 void CullingManager::CullingRenderers(std::span<const engine::Plane> planes) {
-  if (!culledRenderers.empty()) {
+  if (culledCount != 0) {
     engine::Debug::Assert(false,
                           "CullingManager::CullingRenderers: the renderers culled for the last camera "
                           "were not restored");
@@ -27,19 +27,29 @@ void CullingManager::CullingRenderers(std::span<const engine::Plane> planes) {
   for (HalcyraRenderer* renderer : renderers) {
     const std::optional<std::vector<engine::Bounds>>& boxes = renderer->CustomBounds();
     if (!boxes || boxes->empty()) continue;
+    if (AnyBoxSeen(planes, *boxes)) continue;
     // Only a renderer that is on now is switched off, so the restore gives back exactly what it took.
     engine::Renderer* target = renderer->ZorinRenderer();
-    if (!target || !target->enabled() || AnyBoxSeen(planes, *boxes)) continue;
+    if (!target || !target->enabled()) continue;
     target->set_enabled(false);
-    culledRenderers.emplace_back(target);
+    Keep(target);
   }
 }
 
+void CullingManager::Keep(engine::Renderer* culled) {
+  if (culledCount == culledRenderers.size()) {
+    culledRenderers.emplace_back(culled);
+  } else if (culledRenderers[culledCount].get() != culled) {
+    culledRenderers[culledCount] = engine::Ref<engine::Renderer>(culled);
+  }
+  ++culledCount;
+}
+
 void CullingManager::RestoreRenderers() {
-  for (const engine::Ref<engine::Renderer>& culled : culledRenderers) {
+  for (const engine::Ref<engine::Renderer>& culled : CulledRenderers()) {
     if (engine::Renderer* renderer = culled.get()) renderer->set_enabled(true);
   }
-  culledRenderers.clear();
+  culledCount = 0;
 }
 
 }  // namespace Halcyra

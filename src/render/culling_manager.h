@@ -31,11 +31,18 @@ class CullingManager : public Singleton<CullingManager> {
   void CullingRenderers(std::span<const engine::Plane> planes);
   // Enables what CullingRenderers disabled and empties the list.
   void RestoreRenderers();
-  const std::vector<engine::Ref<engine::Renderer>>& CulledRenderers() const { return culledRenderers; }
+  std::span<const engine::Ref<engine::Renderer>> CulledRenderers() const {
+    return {culledRenderers.data(), culledCount};
+  }
 
  private:
+  void Keep(engine::Renderer* culled);
+
   std::list<HalcyraRenderer*> renderers;
+  // The first culledCount entries are the renderers hidden for the camera rendering now. The entries
+  // stay between renders, so a steady frame that hides the same renderers copies no reference.
   std::vector<engine::Ref<engine::Renderer>> culledRenderers;
+  std::size_t culledCount = 0;
 };
 
 }  // namespace Halcyra
