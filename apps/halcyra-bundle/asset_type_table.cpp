@@ -21,6 +21,7 @@ const std::array<Entry, 21> kTable = {{
     {".mat", {"Material", true, false}},
     {".sprite", {"Sprite", true, false}},
     {".shader", {"Shader", true, false}},
+    {".cubemap", {"Cubemap", true, false}},
     {".controller", {"AnimatorController", true, false}},
     {".overridecontroller", {"AnimatorOverrideController", true, false}},
     {".atlas", {"UIAtlas", true, false}},

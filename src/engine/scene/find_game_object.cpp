@@ -68,7 +68,25 @@ GameObject* FindByPath(std::string_view path) {
   return nullptr;
 }
 
+void CollectInTree(const GameObject& object, const TypeInfo& type, std::vector<Component*>& found) {
+  if (!object.activeSelf() && !PlacingRoots::Contains(&object)) return;
+  for (const auto& component : object.components()) {
+    if (component->GetType().IsA(type)) found.push_back(component.get());
+  }
+  Transform* transform = object.transform();
+  for (int i = 0; i < transform->childCount(); ++i)
+    CollectInTree(*transform->GetChild(i)->gameObject(), type, found);
+}
+
 }  // namespace
+
+std::vector<Component*> FindObjectsOfType(const TypeInfo& type) {
+  std::vector<Component*> found;
+  for (Scene* scene : SearchedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) CollectInTree(*root, type, found);
+  }
+  return found;
+}
 
 GameObject* FindGameObject(std::string_view name_or_path) {
   if (name_or_path.empty()) return nullptr;
