@@ -14,7 +14,7 @@ struct Entry {
 };
 
 // Kept in step with the table in docs/content-format.md.
-const std::array<Entry, 21> kTable = {{
+const std::array<Entry, 22> kTable = {{
     {".scene", {"Scene", true, true}},
     {".prefab", {"GameObject", true, false}},
     {".asset", {"ScriptableObject", true, false}},

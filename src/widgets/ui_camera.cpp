@@ -32,6 +32,7 @@ struct EventState {
   const UICamera::Touch* handling = nullptr;
   engine::Ref<engine::GameObject> hovered;
   int hoveredFrame = -1;  // the frame `hovered` was last made current in
+  int hoveredResets = 0;  // the engine's reset count then
   engine::Ref<engine::GameObject> selected;
   std::optional<engine::Vector2> lastPointer;  // where the hover was last tested
 };
@@ -255,8 +256,10 @@ engine::Vector2 MousePointer() {
 // the primary button is held or released; a still pointer keeps it unless it was deactivated.
 void RefreshHovered() {
   EventState& state = State();
-  if (state.hoveredFrame == engine::Time::frameCount()) return;
+  const int resets = engine::Engine::Instance().resets();
+  if (state.hoveredFrame == engine::Time::frameCount() && state.hoveredResets == resets) return;
   state.hoveredFrame = engine::Time::frameCount();
+  state.hoveredResets = resets;
   const engine::Vector2 pointer = MousePointer();
   const bool buttonActive = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0);
   if (!state.lastPointer || *state.lastPointer != pointer || buttonActive) {
