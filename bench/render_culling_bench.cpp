@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench_allocation_count.h"
 #include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -19,20 +17,6 @@
 #include "foundation/geometry_utility_helper.h"
 #include "render/culling_manager.h"
 #include "render/halcyra_renderer.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -95,9 +79,9 @@ void BM_CullingOverBareLoop(benchmark::State& state) {
   long long allocated = 0;
   for (auto _ : state) {
     bare += bench_timing::SecondsOf([&] { fixture.BareLoop(); });
-    const long long before = allocations.load();
+    const long long before = bench_allocations::Count();
     culling += bench_timing::SecondsOf([&] { fixture.Cull(); });
-    allocated += allocations.load() - before;
+    allocated += bench_allocations::Count() - before;
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["culling_us"] = culling / frames * 1e6;

@@ -87,7 +87,10 @@ class LoadedPool {
     engine::Engine::Instance().Reset();
     Halcyra::Scheduler::CreateSchedulerObject();
     BrumelFramework::LuaObjectPool::Clear();
-    if (!testing_support::LoadLocalManifestAndFileInfo(kFrame)) std::abort();
+    // The benchmark links no test framework, so it loads the manifest itself.
+    auto manifest = Halcyra::AssetManager::LoadLocalManifest("AssetBundle");
+    if (!manifest || !testing_support::FinishAssetWait(manifest, kFrame)) std::abort();
+    Halcyra::AssetManager::LoadLocalBundleFileInfo();
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     managers->SetActive(false);
     managers->AddComponent<Vesk::ResourceManager>();
