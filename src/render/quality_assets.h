@@ -5,6 +5,7 @@
 #include "assets/unreference_assets_field.h"
 #include "engine/assets/cubemap.h"
 #include "engine/assets/scriptable_object.h"
+#include "render/dirty_fields.h"
 #include "render/post_effect_bloom.h"
 
 namespace Vitrel {
@@ -17,7 +18,7 @@ using UnreferenceCubmapField = UnreferenceAssetsField<engine::Cubemap>;
 // marks it dirty, the field being filled by the content.
 
 // The scene's part: its reflection cubemap and the top light.
-class QualityScene : public engine::ScriptableObject {
+class QualityScene : public engine::ScriptableObject, public DirtyFields {
   ENGINE_OBJECT(QualityScene, engine::ScriptableObject)
 
  public:
@@ -45,18 +46,10 @@ class QualityScene : public engine::ScriptableObject {
   float topLightIntensity = 0.5f;
   float topLightPower = 1.0f;
 
-  bool dirty = true;
-
- private:
-  template <class T>
-  void Store(T& field, T value) {
-    field = value;
-    dirty = true;
-  }
 };
 
 // The characters' part: their reflection cubemap.
-class QualityCharacter : public engine::ScriptableObject {
+class QualityCharacter : public engine::ScriptableObject, public DirtyFields {
   ENGINE_OBJECT(QualityCharacter, engine::ScriptableObject)
 
  public:
@@ -72,18 +65,10 @@ class QualityCharacter : public engine::ScriptableObject {
   bool enableReflectionCubemap = false;
   UnreferenceCubmapField reflectionCubemap;
 
-  bool dirty = true;
-
- private:
-  template <class T>
-  void Store(T& field, T value) {
-    field = value;
-    dirty = true;
-  }
 };
 
 // The bloom of the main camera: the values PostEffectBloom takes.
-class QualityBloom : public engine::ScriptableObject {
+class QualityBloom : public engine::ScriptableObject, public DirtyFields {
   ENGINE_OBJECT(QualityBloom, engine::ScriptableObject)
 
  public:
@@ -114,14 +99,6 @@ class QualityBloom : public engine::ScriptableObject {
   float blurSpread = 1.0f;
   std::int32_t blurIterations = 1;
 
-  bool dirty = true;
-
- private:
-  template <class T>
-  void Store(T& field, T value) {
-    field = value;
-    dirty = true;
-  }
 };
 
 }  // namespace Vitrel

@@ -20,7 +20,7 @@ class RendererMaterialPropertyBlock;
 // cubemaps, the top light and the bloom. It applies itself to the whole scene (ActiveSetting) or to
 // one renderer's property block (SetupMaterialProperty). The sub-setting setters only mark the
 // record dirty and keep what is there; the other setters store and mark dirty.
-class QualitySetting {
+class QualitySetting : public DirtyFields {
  public:
   static inline const std::string SceneCubeMapPropertyName = "VTL_GReflectionCubemap0";
   static inline const std::string CharacterCubeMapPropertyName = "VTL_GReflectionCubemap1";
@@ -67,14 +67,7 @@ class QualitySetting {
   std::vector<engine::Ref<AdditionLight>> additionLights;
   engine::Color ambientLight = engine::Color::white;
 
-  bool dirty = true;
-
  private:
-  template <class T>
-  void Store(T& field, T value) {
-    field = std::move(value);
-    dirty = true;
-  }
   void SwitchLights(Quality& quality) const;
   void ApplyScene();
   void ApplyCharacter();
