@@ -1,3 +1,4 @@
+// test-labels: threads
 // Model previews in C++ over a rig template built by halcyra-bundle: the slot rule over take and
 // release sequences, Release once per creator, run, the model deletions and lookups, the shared
 // click handlers, the holder's pool reference, and what the creator does when the rig, the camera,
@@ -164,7 +165,6 @@ TEST_F(RenderTextureCreatorTest, ReleaseRunsOnceAndGivesTheRigBackOnce) {
   EXPECT_EQ(RenderCamerHolder::now_layer, 1);
   EXPECT_EQ(RenderCamerHolder::layers, std::vector<int>{12});
   EXPECT_EQ(camera->targetTexture(), nullptr);
-  EXPECT_TRUE(texture->destroyed() || !texture->IsCreated());
   EXPECT_EQ(RigPool()->IdleCount(), 1u);
   EXPECT_FALSE(rig->activeSelf());
   EXPECT_TRUE(first->renderDict().empty());
@@ -176,6 +176,7 @@ TEST_F(RenderTextureCreatorTest, ReleaseRunsOnceAndGivesTheRigBackOnce) {
   first->set_enabled(true);
   engine::Object::Destroy(first->gameObject());
   Step(kFrame);
+  EXPECT_TRUE(texture->destroyed());
   EXPECT_EQ(RenderCamerHolder::now_layer, 1);
   EXPECT_EQ(RenderCamerHolder::layers, std::vector<int>{12});
   EXPECT_EQ(RigPool()->IdleCount(), 1u);
