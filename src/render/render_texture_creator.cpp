@@ -26,7 +26,8 @@ namespace {
 constexpr float kDefaultModelHeight = 2.0f;
 constexpr float kDragDegreesPerUnit = -0.3f;
 constexpr int kRigCameraLayer = 1;
-// Counts of the render-texture format, wrap-mode and filter-mode numbers the render layer lists.
+// The numbers a preview texture takes: formats 32-bit ARGB, depth and half-float ARGB (the first three
+// of the render layer's formats), and every wrap and filter mode.
 constexpr int kTextureFormats = 3;
 constexpr int kWrapModes = 4;
 constexpr int kFilterModes = 3;
