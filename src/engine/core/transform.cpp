@@ -152,6 +152,8 @@ void Transform::Rotate(Vector3 axis, float angle) {
   set_localRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
 }
 
+void Transform::Translate(Vector3 translation) { set_position(position() + TransformDirection(translation)); }
+
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
