@@ -45,6 +45,7 @@ void ActorEventTrigger::Act() {
   } catch (...) {
     engine::Debug::LogException(std::current_exception());
   }
+  if (wake_ && Busy()) *wake_ = true;
 }
 
 engine::Coroutine ActorEventTrigger::ActLater(std::weak_ptr<ActorEventTrigger> trigger,

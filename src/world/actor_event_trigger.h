@@ -34,6 +34,10 @@ class ActorEventTrigger : public std::enable_shared_from_this<ActorEventTrigger>
   virtual void OnDisable() {}
   virtual void Update() {}
   virtual void Reset() {}
+  // True while Update has work to do (a halt, a move or sounds running).
+  virtual bool Busy() const { return false; }
+  // The flag the trigger raises when an action leaves it busy, so its owner updates it again.
+  void set_WakeFlag(std::shared_ptr<bool> flag) { wake_ = std::move(flag); }
 
   engine::Animator* animator() const { return animator_.get(); }
 
@@ -59,4 +63,5 @@ class ActorEventTrigger : public std::enable_shared_from_this<ActorEventTrigger>
   engine::Ref<engine::Animator> animator_;
   Halcyra::AnimatorEventHandler eventHandle;
   engine::Ref<engine::Transform> cacheTransform_;
+  std::shared_ptr<bool> wake_;
 };

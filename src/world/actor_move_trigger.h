@@ -31,6 +31,7 @@ class ActorMoveTrigger : public ActorEventTrigger {
   void set_MoveEndAction(EndAction action) { moveEndAction = std::move(action); }
   void SetMoveAgent(engine::NavMeshAgent* agent) { moveAgent = agent; }
   bool isMoveing() const { return moveEndTime > 0.0f; }
+  bool Busy() const override { return isMoveing(); }
 
   void Update() override;
   void Reset() override;

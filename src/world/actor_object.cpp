@@ -86,7 +86,11 @@ void ActorObjectData::ForEachTrigger(F&& action) const {
 }
 
 void ActorObjectData::InitData(engine::Animator* animator) {
-  ForEachTrigger([animator](ActorEventTrigger& trigger) { trigger.Init(animator); });
+  *busy_ = true;
+  ForEachTrigger([this, animator](ActorEventTrigger& trigger) {
+    trigger.set_WakeFlag(busy_);
+    trigger.Init(animator);
+  });
   ApplyTimelineOverrides(animator);
 }
 
@@ -123,7 +127,12 @@ void ActorObjectData::Destroy() {
 }
 
 void ActorObjectData::UpdateData() {
-  ForEachTrigger([](ActorEventTrigger& trigger) { trigger.Update(); });
+  if (!*busy_) return;
+  *busy_ = false;
+  ForEachTrigger([this](ActorEventTrigger& trigger) {
+    trigger.Update();
+    if (trigger.Busy()) *busy_ = true;
+  });
 }
 
 void ActorObjectData::ResetData() {

@@ -84,6 +84,7 @@ class ActorObjectData : public engine::Behaviour {
   // Lets go of the hurt-effect pools and destroys every trigger; the data can be initialised again.
   // (It hides the engine's static Destroy here: call engine::Object::Destroy for that.)
   void Destroy();
+  // Updates every trigger, while any of them has work.
   void UpdateData();
   void ResetData();
   void PreloadHurtEffect(bool ignoreFilter);
@@ -99,6 +100,10 @@ class ActorObjectData : public engine::Behaviour {
   template <class F>
   void ForEachTrigger(F&& action) const;
   void ApplyTimelineOverrides(engine::Animator* animator);
+
+  // Raised by a trigger that an action left busy; while it is down, no trigger has work and the
+  // frame's update skips them all.
+  std::shared_ptr<bool> busy_ = std::make_shared<bool>(true);
 };
 
 // The component on every animated actor: it binds its own data and the data combined into it (under

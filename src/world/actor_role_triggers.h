@@ -19,6 +19,7 @@ class ActorHaltTrigger : public ActorEventTrigger {
   void SetMainRole(bool mainRole) { isMainRole = mainRole; }
   // Seconds of the running halt that are left; -1 when none runs.
   float leftTime() const { return leftTime_; }
+  bool Busy() const override { return leftTime_ > 0.0f; }
 
   void Update() override;
   void Destroy() override;

@@ -28,6 +28,7 @@ class ActorSoundTrigger : public ActorEventTrigger {
   static const engine::RecordInfo& StaticRecord();
 
   std::size_t playingCount() const { return playingSounds.size(); }
+  bool Busy() const override { return !playingSounds.empty(); }
 
   void Init(engine::Animator* animator) override;
   void Destroy() override;

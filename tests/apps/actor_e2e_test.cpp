@@ -442,6 +442,14 @@ StartCoroutine(function()
   RC.ChangeBody(rc, rc2)
   show('ChangeBody', G.GetChildCount(body2) .. ' ' .. G.GetChildCount(G.Find(body2, 'WingRoot')))
   RC.Clear(G.GetComponent(bare, 22))
+
+  local seen = {}
+  C.ListenFlyerEvent(a, function(h, p)
+    seen[#seen + 1] = p
+    error('the listener is broken')
+  end)
+  raise(a, 2)
+  show('a failing function', table.concat(seen, ' '))
   Vesk.GameManager.Singleton():StopGame()
 end)
 )lua";
@@ -500,6 +508,7 @@ TEST(ActorEndToEnd, MainDrivesTheActorFacadeOverFrames) {
       {"a wing over a wing", "2 at 0"},
       {"a bound weapon", "3"},
       {"ChangeBody", "3 1"},
+      {"a failing function", "fire fire2"},
   };
   for (const auto& [name, value] : shown) {
     EXPECT_NE(console.find("e2e: " + name + " = " + value), std::string::npos) << name << " = " << value;
@@ -508,7 +517,11 @@ TEST(ActorEndToEnd, MainDrivesTheActorFacadeOverFrames) {
   for (size_t at = console.find("[Error]"); at != std::string::npos; at = console.find("[Error]", at + 1))
     ++errors;
   EXPECT_EQ(errors, 0u) << console;
-  EXPECT_EQ(console.find("[Exception]"), std::string::npos) << console;
+  size_t failures = 0;
+  for (size_t at = console.find("the listener is broken"); at != std::string::npos;
+       at = console.find("the listener is broken", at + 1))
+    ++failures;
+  EXPECT_EQ(failures, 2u) << "each failure is logged where it happened, and the next trigger still acts";
   EXPECT_EQ(console.find("stopped after 4000 frames"), std::string::npos) << console;
 }
 

@@ -152,6 +152,12 @@ TEST_F(ActorObjectTest, CombiningUnderAKeyInUseDestroysTheOldDataFirst) {
 
 TEST_F(ActorObjectTest, AResetOfTheMainRoleLeavesNoHaltAndNoCombinedData) {
   auto ownHalt = Halt(*actor);
+  auto effect = std::make_shared<ActorEffectTrigger>();
+  effect->eventName = "hit";
+  effect->assetId = effects->AssetId(1001);
+  effect->effectId = 1001;
+  actor->effects.push_back(effect);
+  actor->SetEffectShowEnable(false);
   actor->Init();
   actor->set_IsMainRole(true);
   actor->CombineData("weapon", Weapon("stab", 1002));
@@ -163,6 +169,8 @@ TEST_F(ActorObjectTest, AResetOfTheMainRoleLeavesNoHaltAndNoCombinedData) {
   EXPECT_FALSE(ownHalt->isMainRole);
   EXPECT_EQ(actor->CombinedData("weapon"), nullptr);
   EXPECT_TRUE(actor->hasInited());
+  Raise(*actor, "hit");
+  EXPECT_EQ(effect->liveEffectCount(), 1u) << "effects hidden since before the initialisation show again";
 }
 
 TEST_F(ActorObjectTest, TimelineOverridesChangeOnlyTheirOwnAnimatorWhateverTheComponentOrder) {
