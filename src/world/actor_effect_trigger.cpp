@@ -219,7 +219,7 @@ void ActorEffectTrigger::OnEventTriggered() {
   effect->Play();
 }
 
-void ActorEffectTrigger::LaunchFlyer(engine::Transform* target, ArriveAction arrive) {
+void ActorEffectTrigger::LaunchFlyer(engine::Transform* target, const ArriveAction& arrive) {
   if (!IsProjectile()) return;
   Halcyra::EffectControl* effect = GetInstance();
   if (!effect) {

@@ -48,7 +48,7 @@ class ActorEffectTrigger : public ActorEventTrigger {
   bool installed() const { return m_HasinstallRes; }
   // Projectile triggers only.
   void ListenFlyerEvent(FlyerListener listener);
-  void LaunchFlyer(engine::Transform* target, ArriveAction arrive);
+  void LaunchFlyer(engine::Transform* target, const ArriveAction& arrive);
   void PlayEffect(engine::Vector3 position);
   // The instances out now.
   std::size_t liveEffectCount() const { return effects.size(); }

@@ -132,6 +132,13 @@ const char kCharm[] = R"({"format": "halcyra-template", "version": 1, "object": 
   "components": [{"type": "ActorObjectData", "fields": {
     "timelineEventOverride": [{"EventName": "tick", "EventParam": "a", "NormalizedTime": 0.6}]}}]}})";
 
+// Initialises at wake, before its animator has woken, with a time of its own for the tick.
+const char kEarly[] = R"({"format": "halcyra-template", "version": 1, "object": {"name": "Early",
+  "components": [
+    {"type": "ActorObject", "fields": {"autoInit": true,
+      "timelineEventOverride": [{"EventName": "tick", "EventParam": "a", "NormalizedTime": 0.6}]}},
+    {"type": "engine.Animator", "fields": {"controller": {"$bundle": "roles/hero", "$asset": "hero.controller"}}}]}})";
+
 const char kBody[] = R"({"format": "halcyra-template", "version": 1, "object": {"name": "Body",
   "components": [{"type": "RoleCombine", "fields": {"combineObjs": [
     {"key": "wing", "root": {"$object": 1}, "type": 0}, {"key": "weapon", "root": {"$object": 2}, "type": 1}]}}],
@@ -411,19 +418,23 @@ StartCoroutine(function()
   local d = G.GetComponent(fourth, 24)
   C.Init(d)
   C.CombineData(a, 'charm', load('charm.prefab'))
+  local early = load('early.prefab')
+  local f = G.GetComponent(early, 24)
   local ticks = {}
-  for _, pair in ipairs({{a, hero}, {d, fourth}}) do
+  for _, pair in ipairs({{a, hero}, {d, fourth}, {f, early}}) do
     Ani.ListenEvent(G.GetComponent(pair[2], 21), 'tick', function() ticks[pair[1]] = ticks[pair[1]] or frame end)
   end
   C.ChangeAction(a, 4)
   C.ChangeAction(d, 4)
+  C.ChangeAction(f, 4)
   frames(2)
   frame = 0
   for i = 1, 32 do
     frame = i
     Yield(nil)
   end
-  show('timeline override on one actor', tostring(ticks[a] - ticks[d] >= 8))
+  show('timeline override on one actor', tostring(ticks[a] - ticks[d] >= 8) .. ' at wake ' ..
+    tostring(ticks[f] - ticks[d] >= 8))
 
   local body, body2, bare = load('body.prefab'), load('body.prefab'), load('bare.prefab')
   local rc, rc2 = G.GetComponent(body, 22), G.GetComponent(body2, 22)
@@ -463,6 +474,7 @@ TEST(ActorEndToEnd, MainDrivesTheActorFacadeOverFrames) {
   dir.Write("src/bundles/Roles/Hero/hero.prefab", Hero());
   dir.Write("src/bundles/Roles/Hero/weapon.prefab", Weapon());
   dir.Write("src/bundles/Roles/Hero/charm.prefab", kCharm);
+  dir.Write("src/bundles/Roles/Hero/early.prefab", kEarly);
   dir.Write("src/bundles/Roles/Hero/body.prefab", kBody);
   dir.Write("src/bundles/Roles/Hero/sword.prefab", kSword);
   dir.Write("src/bundles/Roles/Hero/wing.prefab", kWing);
@@ -504,7 +516,7 @@ TEST(ActorEndToEnd, MainDrivesTheActorFacadeOverFrames) {
       {"main role reaches data combined later", "true"},
       {"ChangeAction 0 4 5", "Show Special"},
       {"points", "true Top Center 0.75 0 0"},
-      {"timeline override on one actor", "true"},
+      {"timeline override on one actor", "true at wake true"},
       {"a wing over a wing", "2 at 0"},
       {"a bound weapon", "3"},
       {"ChangeBody", "3 1"},
