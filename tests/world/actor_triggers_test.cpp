@@ -13,6 +13,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_test_meshes.h"
 #include "render/effect_control.h"
 #include "render/effect_fixture.h"
 #include "world/actor_effect_trigger.h"
@@ -360,6 +363,27 @@ TEST_F(ActorTriggerTest, ADirMoveGoesAlongTheAnimatorsOwnAxes) {
   EXPECT_NEAR(role->transform()->position().x, 1.0f, 0.1f);
   EXPECT_NEAR(role->transform()->position().z, 0.0f, 1e-4);
   EXPECT_FALSE(move->isMoveing());
+}
+
+TEST_F(ActorTriggerTest, AMoveGoesThroughTheNavigationAgentOfTheAnimatorsObject) {
+  // A corridor from (0, 0) to (4, 1): the agent slides to its end where the plain move would go on.
+  std::shared_ptr<void> corridor =
+      engine::NavMesh::AddNavMeshData(nav_testing::Squares({{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+  role->transform()->set_position({0.5f, 0, 0.5f});
+  role->AddComponent<engine::NavMeshAgent>();
+  auto move = Make<ActorMoveTrigger>("dash");
+  move->moveType = ActorMoveTrigger::MoveType::TargetMove;
+  move->toTargetSpeed = 8;
+  move->set_TargetPosGet([] { return Vector3(10, 0, 0.5f); });
+  move->Init(animator);
+  Raise("dash");
+  for (int i = 0; i < 60; ++i) {
+    Step(kFrame);
+    move->Update();
+  }
+  EXPECT_FALSE(move->isMoveing());
+  EXPECT_GT(role->transform()->position().x, 3.5f);
+  EXPECT_LE(role->transform()->position().x, 4.0f + 1e-3f);
 }
 
 }  // namespace
