@@ -1,5 +1,6 @@
 #include "luabind/lua_function.h"
 
+#include "engine/core/console.h"
 #include "engine/core/main_thread.h"
 #include "luabind/lua_state.h"
 
@@ -47,3 +48,32 @@ void ProtectedCall(lua_State* L, int nargs, int nresults, int handlerIndex) {
 }
 
 }  // namespace luabind::detail
+
+namespace luabind {
+
+engine::Vector3 InvokeForVector3(const LuaFunction& function) {
+  if (!function.valid()) return engine::Vector3::zero;
+  detail::CallScope scope(*function.state());
+  lua_State* L = detail::MainThreadOf(function);
+  const int base = lua_gettop(L);
+  detail::PushTracebackHandler(L);
+  function.Push(L);
+  try {
+    detail::ProtectedCall(L, 0, 1, base + 1);
+  } catch (const LuaError&) {
+    engine::Debug::LogException(std::current_exception());
+    return engine::Vector3::zero;
+  }
+  engine::Vector3 result = engine::Vector3::zero;
+  if (Value<engine::Vector3>::Is(L, -1)) {
+    try {
+      result = Value<engine::Vector3>::Get(L, -1);
+    } catch (const ArgumentError&) {
+      result = engine::Vector3::zero;
+    }
+  }
+  lua_settop(L, base);
+  return result;
+}
+
+}  // namespace luabind

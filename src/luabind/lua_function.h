@@ -82,6 +82,11 @@ class LuaFunction : public LuaReference {
   }
 };
 
+// The single result of the function as a Vector3 (a table read by its fields x, y and z); anything
+// else, or a call that fails (logged on the console), reads as the zero vector. A function that is not
+// set reads as zero too.
+engine::Vector3 InvokeForVector3(const LuaFunction& function);
+
 // A Lua function as the identity of a handler, so that removing by the same function finds it.
 struct FunctionKey {
   LuaFunction function;

@@ -9,8 +9,10 @@ void DescribeRoleCombine(engine::TypeBuilder<RoleCombine>& type) {
   type.Field("combineObjs", &RoleCombine::combineObjs);
 }
 
-engine::SkinnedMeshRenderer* SkinnedMeshOf(engine::GameObject* obj) {
-  return obj->GetComponentInChildren<engine::SkinnedMeshRenderer>();
+// The active skinned mesh of a part to bind; a part to give back may have been hidden meanwhile, so
+// its mesh is found among inactive objects too.
+engine::SkinnedMeshRenderer* SkinnedMeshOf(engine::GameObject* obj, bool includeInactive = false) {
+  return obj->GetComponentInChildren<engine::SkinnedMeshRenderer>(includeInactive);
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ engine::GameObject* RoleCombine::CombineSkinnedMesh(const std::string& key, engi
 
   engine::GameObject* previous = slot->combineObj.get();
   if (previous) {
-    if (engine::SkinnedMeshRenderer* previousSkin = SkinnedMeshOf(previous)) {
+    if (engine::SkinnedMeshRenderer* previousSkin = SkinnedMeshOf(previous, true)) {
       previousSkin->rootBone = slot->rootBoneBac;
       previousSkin->bones = slot->bonesBac;
     }

@@ -49,6 +49,19 @@ TEST_F(FunctionReferenceTest, CallsPassValuesAndReturnTheFirstResultInHostForm) 
   EXPECT_TRUE(kept == nullptr);
 }
 
+TEST_F(FunctionReferenceTest, AVectorResultReadsAsZeroWhenItIsNoVectorOrTheCallFails) {
+  Run("Test.Refs.Keep(function() return Vector3.New(1, 2, 3) end)");
+  EXPECT_EQ(luabind::InvokeForVector3(kept).y, 2.0f);
+  const char* notVectors[] = {"return 'text'", "return {x = 'no'}", "return nil", "error('broken')"};
+  for (const char* body : notVectors) {
+    Run(std::string("Test.Refs.Keep(function() ") + body + " end)");
+    EXPECT_EQ(luabind::InvokeForVector3(kept), engine::Vector3::zero) << body;
+    EXPECT_EQ(lua_gettop(state->L()), 0) << body;
+  }
+  EXPECT_TRUE(capture->Contains("broken"));
+  EXPECT_EQ(luabind::InvokeForVector3(LuaFunction()), engine::Vector3::zero);
+}
+
 TEST_F(FunctionReferenceTest, AnErrorBecomesAHostExceptionWithTheTraceback) {
   Run("Test.Refs.Keep(function() local t = nil; return t.x end)");
   try {

@@ -143,6 +143,18 @@ TEST_F(RoleCombineTest, ASkinnedPartBindsToTheBodysBonesByNameAndGetsItsOwnBack)
   EXPECT_TRUE(capture->messages(engine::LogType::Error).empty());
 }
 
+TEST_F(RoleCombineTest, APartHiddenWhileBoundStillGetsItsOwnBonesBack) {
+  Body body("role");
+  Sword sword;
+  std::vector<engine::Ref<Transform>> ownBones = sword.skin->bones;
+  body.combine->CombineSkinnedMesh("weapon", sword.object);
+  sword.object->SetActive(false);
+  EXPECT_EQ(body.combine->CombineSkinnedMesh("weapon", nullptr), sword.object);
+  EXPECT_EQ(sword.skin->bones, ownBones);
+  EXPECT_EQ(body.combine->CombineSkinnedMesh("weapon", sword.object), sword.object)
+      << "a hidden part has no active mesh to bind";
+}
+
 TEST_F(RoleCombineTest, TransferMovesThePartsAndClearTakesThemOff) {
   Body from("from");
   Body to("to");

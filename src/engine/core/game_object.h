@@ -46,6 +46,8 @@ class GameObject : public Object {
   // Active itself, with every ancestor active, inside a scene.
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // True from the start of its destruction, while its components and children are taken down.
+  bool destroying() const { return destroying_ && !destroyed(); }
 
   int layer() const { return layer_; }
   // 0 to 31; anything else is refused with a console error.

@@ -150,6 +150,8 @@ void Transform::Rotate(Vector3 axis, float angle) {
   set_localRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
 }
 
+void Transform::Translate(Vector3 translation) { set_position(position() + TransformDirection(translation)); }
+
 void Transform::MarkWorldStale() {
   if (worldStale_ && inverseStale_) return;
   if (!worldStale_) ++worldPoseVersion_;

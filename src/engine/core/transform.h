@@ -77,6 +77,8 @@ class Transform final : public Component {
   void set_right(Vector3 direction);
   // Turns the object by angle degrees about an axis of its own space.
   void Rotate(Vector3 axis, float angle);
+  // Moves the object by a translation given in its own axes (rotation only, not scale).
+  void Translate(Vector3 translation);
 
   // Goes up whenever any transform's local position, rotation, scale or parent changes: one check
   // tells caches of world-space data that nothing anywhere moved.

@@ -37,6 +37,18 @@ TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxis) {
              (Quaternion::Euler(0, 0, 90) * Quaternion::AngleAxis(90, Vector3::right)) * Vector3::up);
 }
 
+TEST_F(TransformTest, TranslateMovesAlongTheOwnAxesIgnoringScale) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->set_position({1, 0, 0});
+  parent->transform()->set_localScale({3, 3, 3});
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  child->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+  const Vector3 start = child->transform()->position();
+  child->transform()->Translate({0, 0, 2});
+  ExpectNear(child->transform()->position(), start + Vector3(2, 0, 0));
+}
+
 TEST_F(TransformTest, DirectionSettersTurnTheMatchingAxisOntoTheDirection) {
   Transform* own = GameObject::Create("pointer")->transform();
   own->set_forward({1, 0, 1});
