@@ -63,7 +63,8 @@ void UIPanelToLua::Register(luabind::ClassRegistry& registry) {
   registry.Class<UIPanel>("UIPanel")
       .Component()
       .Method("addUISort", [](UIPanel& panel, engine::Component* entry) { panel.addUISort(entry); })
-      .Method("removeUISort", [](UIPanel& panel, engine::Component* entry) { return panel.removeUISort(entry); })
+      .Method("removeUISort",
+              [](UIPanel& panel, engine::Component* entry) { return panel.removeUISort(entry); })
       .Method("updateUISort", [](UIPanel& panel) { panel.updateUISort(); });
   registry.StaticClass("BrumelFramework.UIPanelToLua")
       .Function("SetDepth", &P::SetDepth)

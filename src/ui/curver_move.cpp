@@ -45,7 +45,8 @@ void CurverMove::Update() {
   const engine::Vector3 from = transform()->localPosition() - center;
   const engine::Vector3 to = target->localPosition() - center;
   transform()->set_localPosition(engine::Vector3::Slerp(from, to, part) + center);
-  if (engine::Vector3::Distance(transform()->localPosition(), target->localPosition()) > kArrivalDistance) return;
+  if (engine::Vector3::Distance(transform()->localPosition(), target->localPosition()) > kArrivalDistance)
+    return;
   startMove = false;
   const luabind::LuaFunction arrived = func;
   arrived.Call();

@@ -28,9 +28,11 @@ bool UIDownUpView::InitView() {
   engine::Transform* tableObject = transform()->Find(kTableName);
   if (tableObject) m_table = tableObject->gameObject()->GetComponent<widgets::UITable>();
   if (!m_panel || !m_table || !m_scrollview) {
-    engine::Debug::LogError("UIDownUpView::InitView error!the list needs a panel, a \"Table\" child with a table "
-                            "and a scroll view on " + gameObject()->name(),
-                            this);
+    engine::Debug::LogError(
+        "UIDownUpView::InitView error!the list needs a panel, a \"Table\" child with a table "
+        "and a scroll view on " +
+            gameObject()->name(),
+        this);
     return false;
   }
   m_table->pivot = static_cast<int32_t>(widgets::Pivot::TopLeft);
@@ -67,7 +69,8 @@ bool UIDownUpView::HasWidget(const engine::Transform* item) {
 void UIDownUpView::AddItem(engine::Transform* item) {
   if (!ready_ || !item) return;
   m_datalist.emplace_back(item);
-  item->set_localPosition(item->localPosition() - engine::Vector3(0.0f, static_cast<float>(id) + 9999999.0f, 0.0f));
+  item->set_localPosition(item->localPosition() -
+                          engine::Vector3(0.0f, static_cast<float>(id) + 9999999.0f, 0.0f));
   ++id;
   cur_item_list.emplace_back(item);
   is_add_item = true;

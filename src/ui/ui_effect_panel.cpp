@@ -17,7 +17,7 @@ void DescribeUIEffectPanel(engine::TypeBuilder<UIEffectPanel>& type) {
 
 std::int32_t Saturate(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -49,9 +49,15 @@ std::int32_t UIEffectPanel::ComputeRenderQueue(const widgets::UIPanel& panel) co
   const std::int64_t offset = m_RenderQueueOffset;
   std::int64_t queue = 0;
   switch (m_LayerType) {
-    case Type::Same: queue = offset + start; break;
-    case Type::Below: queue = offset + start - 1; break;
-    case Type::Above: queue = offset + start + panel.drawCallCount() + 1; break;
+    case Type::Same:
+      queue = offset + start;
+      break;
+    case Type::Below:
+      queue = offset + start - 1;
+      break;
+    case Type::Above:
+      queue = offset + start + panel.drawCallCount() + 1;
+      break;
   }
   if (!AddQueue) queue -= 2;
   return Saturate(queue);
@@ -86,7 +92,8 @@ void UIEffectPanel::RecordTintAlphas() {
 }
 
 void UIEffectPanel::ApplyRenderQueue(std::int32_t queue) {
-  ForEachMaterial([queue](const std::shared_ptr<engine::Material>& material) { material->set_renderQueue(queue); });
+  ForEachMaterial(
+      [queue](const std::shared_ptr<engine::Material>& material) { material->set_renderQueue(queue); });
   m_renderQueue = queue;
 }
 

@@ -37,11 +37,13 @@ void UIEffectPanelToLua::SetPanelObj(int32_t effHandle, int32_t panelObjHandle) 
 }
 
 int32_t UIEffectPanelToLua::GetLayerType(int32_t effHandle) {
-  return ReadPanel(effHandle, [](const UIEffectPanel& effect) { return static_cast<int32_t>(effect.m_LayerType); });
+  return ReadPanel(effHandle,
+                   [](const UIEffectPanel& effect) { return static_cast<int32_t>(effect.m_LayerType); });
 }
 
 void UIEffectPanelToLua::SetLayerType(int32_t effHandle, int32_t type) {
-  WithPanel(effHandle, [type](UIEffectPanel& effect) { effect.m_LayerType = static_cast<UIEffectPanel::Type>(type); });
+  WithPanel(effHandle,
+            [type](UIEffectPanel& effect) { effect.m_LayerType = static_cast<UIEffectPanel::Type>(type); });
 }
 
 int32_t UIEffectPanelToLua::GetRenderQueueOffset(int32_t effHandle) {

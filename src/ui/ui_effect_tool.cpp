@@ -25,7 +25,9 @@ widgets::UIPanel* PanelOf(const engine::Ref<engine::GameObject>& object) {
 }
 
 // A clip needs the panel it clips to.
-bool ClipWithoutPanel(const UIEffectTool::PlayArguments& arguments) { return arguments.clip && !arguments.panel; }
+bool ClipWithoutPanel(const UIEffectTool::PlayArguments& arguments) {
+  return arguments.clip && !arguments.panel;
+}
 
 engine::GameObject* TemplateOf(const std::shared_ptr<engine::Object>& loaded) {
   return dynamic_cast<engine::GameObject*>(loaded.get());
@@ -71,8 +73,8 @@ void UIEffectTool::Awake() {
 void UIEffectTool::OnDestroy() { m_Destroyed = true; }
 
 UIEffectTool::EffectData* UIEffectTool::FindEntry(const std::string& key) {
-  const auto found =
-      std::find_if(effectObjs.begin(), effectObjs.end(), [&key](const EffectData& entry) { return entry.effectsign == key; });
+  const auto found = std::find_if(effectObjs.begin(), effectObjs.end(),
+                                  [&key](const EffectData& entry) { return entry.effectsign == key; });
   return found == effectObjs.end() ? nullptr : &*found;
 }
 
@@ -81,8 +83,8 @@ std::string UIEffectTool::ResourcePath(const EffectData& entry) {
   try {
     return base::Format(entry.ResPath, entry.AssetName);
   } catch (const base::FormatError& error) {
-    engine::Debug::LogError("UIEffectTool::PlayEffect error!bad ResPath=" + entry.ResPath + " (" + error.what() + ")",
-                            this);
+    engine::Debug::LogError(
+        "UIEffectTool::PlayEffect error!bad ResPath=" + entry.ResPath + " (" + error.what() + ")", this);
     return {};
   }
 }
@@ -103,7 +105,8 @@ EffectControl* UIEffectTool::SetUp(engine::GameObject& object, EffectData& entry
     clip->panel = PanelOf(arguments.panel);
     effectPanel->m_Panel = clip->panel;
   } else {
-    effectPanel->m_Panel = arguments.panel ? engine::Ref<widgets::UIPanel>(PanelOf(arguments.panel)) : entry.panel;
+    effectPanel->m_Panel =
+        arguments.panel ? engine::Ref<widgets::UIPanel>(PanelOf(arguments.panel)) : entry.panel;
   }
   if (arguments.rootPanel) effectPanel->root_Panel = PanelOf(arguments.rootPanel);
   if (entry.playtype == PlayType::Always) control->set_IsLooping(true);
@@ -130,9 +133,12 @@ std::string UIEffectTool::PlayEffect(const std::string& key, const PlayArguments
   EffectData* entry = FindEntry(key);
   if (!entry) return PreEffectData.contains(key) ? PlayRecorded(key, arguments.play) : std::string();
   switch (entry->type) {
-    case LoadType::Begin: return PlayBegin(*entry, arguments);
-    case LoadType::Play: return PlayOnce(*entry, arguments);
-    case LoadType::Ready: return PlayReady(*entry, arguments);
+    case LoadType::Begin:
+      return PlayBegin(*entry, arguments);
+    case LoadType::Play:
+      return PlayOnce(*entry, arguments);
+    case LoadType::Ready:
+      return PlayReady(*entry, arguments);
   }
   return {};
 }
@@ -260,6 +266,8 @@ void UIEffectTool::SetBeginEffectOnOrOff(bool state) {
   }
 }
 
-void UIEffectTool::SetOnFinished(const std::string& name, Handler handler) { onFinished[name] = std::move(handler); }
+void UIEffectTool::SetOnFinished(const std::string& name, Handler handler) {
+  onFinished[name] = std::move(handler);
+}
 
 }  // namespace Vesk

@@ -47,7 +47,7 @@ class UIEffectTool : public engine::Behaviour {
     std::string BundleName;
     std::int32_t effectId = 0;
     bool freeLoad = true;
-    std::string ResPath = "effect/{0}.prefab";  // {0} is AssetName
+    std::string ResPath = "effect/{0}.prefab";          // {0} is AssetName
     engine::Ref<Halcyra::EffectControl> loadcomeffect;  // the current (or last) instance
     engine::Ref<engine::GameObject> preloadeffect;
 

@@ -19,8 +19,8 @@ UIEffectTool::Handler CallerOf(const luabind::LuaFunction& function) {
 }  // namespace
 
 std::string UIEffectToolToLua::PlayEffect(int32_t comHandle, const std::string& key, int32_t parentHandle,
-                                          int32_t panelHandle, const luabind::LuaFunction& function, int32_t clip,
-                                          int32_t rootPanelHandle) {
+                                          int32_t panelHandle, const luabind::LuaFunction& function,
+                                          int32_t clip, int32_t rootPanelHandle) {
   UIEffectTool* tool = GetCom(comHandle);
   if (!tool) return {};
   UIEffectTool::PlayArguments arguments;
@@ -38,7 +38,8 @@ void UIEffectToolToLua::StopEffect(int32_t comHandle, const std::string& key) {
   if (UIEffectTool* tool = GetCom(comHandle)) tool->PlayEffect(key, stop);
 }
 
-void UIEffectToolToLua::ListenEvent(int32_t comHandle, const std::string& name, const luabind::LuaFunction& function) {
+void UIEffectToolToLua::ListenEvent(int32_t comHandle, const std::string& name,
+                                    const luabind::LuaFunction& function) {
   if (UIEffectTool* tool = GetCom(comHandle)) tool->SetOnFinished(name, CallerOf(function));
 }
 

@@ -18,8 +18,9 @@ namespace Vesk {
 // then gives "").
 class UIEffectToolToLua : public BrumelFramework::ComponentToLua<UIEffectTool> {
  public:
-  static std::string PlayEffect(int32_t comHandle, const std::string& key, int32_t parentHandle, int32_t panelHandle,
-                                const luabind::LuaFunction& function, int32_t clip, int32_t rootPanelHandle);
+  static std::string PlayEffect(int32_t comHandle, const std::string& key, int32_t parentHandle,
+                                int32_t panelHandle, const luabind::LuaFunction& function, int32_t clip,
+                                int32_t rootPanelHandle);
   static void StopEffect(int32_t comHandle, const std::string& key);
   // The function, called with no arguments, as the completion handler of the name or instance key.
   static void ListenEvent(int32_t comHandle, const std::string& name, const luabind::LuaFunction& function);

@@ -33,8 +33,9 @@ namespace {
 // A label of the panel, drawn with a font; alternate fonts make one draw call each.
 std::string Label(int depth, const char* font) {
   return R"({"name": "Label)" + std::to_string(depth) + R"(", "layer": 5, "components": [{"type": "UILabel",
-    "fields": {"depth": )" + std::to_string(depth) + R"(, "text": "x", "font": {"$bundle": "ui/fonts", "$asset": ")" +
-         font + R"("}}}]})";
+    "fields": {"depth": )" +
+         std::to_string(depth) + R"(, "text": "x", "font": {"$bundle": "ui/fonts", "$asset": ")" + font +
+         R"("}}}]})";
 }
 
 // Screen > Camera (the UI camera, tagged "GuiCamera"), Manager (the panel manager), PanelA (depth 1,
@@ -53,10 +54,12 @@ std::string ScreenTemplate() {
     {"name": "PanelA", "layer": 5, "components": [
        {"id": 11, "type": "UIPanel", "fields": {"depth": 1, "clipping": 3, "baseClipRegion": [0, 0, 400, 300]}},
        {"type": "UIScrollView", "fields": {"movement": 1, "dragEffect": 0}}],
-     "children": [)" + Label(1, "dyn.font") + "," + Label(2, "plain.font") + "," + Label(3, "dyn.font") + "," +
+     "children": [)" +
+         Label(1, "dyn.font") + "," + Label(2, "plain.font") + "," + Label(3, "dyn.font") + "," +
          Label(4, "plain.font") + R"(, {"id": 12, "name": "FxRoot", "layer": 5}]},
     {"name": "PanelB", "layer": 5, "components": [{"id": 21, "type": "UIPanel", "fields": {"depth": 2}}],
-     "children": [)" + Label(1, "plain.font") + R"(, {"name": "Slot", "layer": 5}]},
+     "children": [)" +
+         Label(1, "plain.font") + R"(, {"name": "Slot", "layer": 5}]},
     {"id": 30, "name": "Halo", "active": false, "components": [
        {"type": "Halcyra.EffectControl", "fields": {"duration": 0.1, "fadeout": 0}}]},
     {"name": "Tool", "components": [{"type": "Vesk.UIEffectTool", "fields": {"effectObjs": [
@@ -201,8 +204,9 @@ TEST_F(UIEffectsLuaTest, TheEffectToolPlaysStopsAndFinishesItsEntries) {
   )");
   EXPECT_EQ(Eval("k0 .. ' ' .. g1 .. ' ' .. g2"), "fire0 glow glow") << "a play while loading gives its key";
   EXPECT_EQ(Eval("unknown .. noParent .. badPath"), "[][][]");
-  Until("G.Find(slot, 'fire0') ~= 0 and G.Find(fxRoot, 'glow') ~= 0 and G.Find(fxRoot, 'idle') ~= 0 and "
-        "G.Find(fxRoot, 'ring') ~= 0");
+  Until(
+      "G.Find(slot, 'fire0') ~= 0 and G.Find(fxRoot, 'glow') ~= 0 and G.Find(fxRoot, 'idle') ~= 0 and "
+      "G.Find(fxRoot, 'ring') ~= 0");
   Frames(1);
   int glows = 0;
   for (int i = 0; i < Find("PanelA/FxRoot")->childCount(); ++i)
@@ -211,7 +215,8 @@ TEST_F(UIEffectsLuaTest, TheEffectToolPlaysStopsAndFinishesItsEntries) {
   auto control = [this](const std::string& path) {
     return Find(path)->gameObject()->GetComponent<Halcyra::EffectControl>();
   };
-  EXPECT_TRUE(control("PanelA/FxRoot/idle")->IsStopped()) << "a stop of an unplayed Play entry loads it stopped";
+  EXPECT_TRUE(control("PanelA/FxRoot/idle")->IsStopped())
+      << "a stop of an unplayed Play entry loads it stopped";
   EXPECT_TRUE(control("PanelA/FxRoot/ring")->IsLooping());
   EXPECT_FALSE(control("PanelA/FxRoot/glow")->IsLooping());
 
@@ -267,17 +272,18 @@ TEST_F(UIEffectsLuaTest, EffectPanelsFollowTheirPanelsQueueAlphaAndClip) {
   struct Case {
     int type, addQueue, offset, queue;
   };
-  const Case cases[] = {{1, 1, 0, 3005}, {0, 1, 0, 3000}, {2, 1, 0, 2999}, {1, 0, 0, 3003}, {0, 0, 0, 2998},
-                        {2, 0, 0, 2997}, {1, 1, 10, 3015}, {2, 0, 10, 3007}, {3, 1, 0, 0},   {3, 0, 0, -2}};
+  const Case cases[] = {{1, 1, 0, 3005}, {0, 1, 0, 3000},  {2, 1, 0, 2999},  {1, 0, 0, 3003}, {0, 0, 0, 2998},
+                        {2, 0, 0, 2997}, {1, 1, 10, 3015}, {2, 0, 10, 3007}, {3, 1, 0, 0},    {3, 0, 0, -2}};
   for (const Case& c : cases) {
-    Run("E.SetLayerType(eff, " + std::to_string(c.type) + ") E.SetAddQueueFlag(eff, " + std::to_string(c.addQueue) +
-        ") E.SetRenderQueueOffset(eff, " + std::to_string(c.offset) + ")");
+    Run("E.SetLayerType(eff, " + std::to_string(c.type) + ") E.SetAddQueueFlag(eff, " +
+        std::to_string(c.addQueue) + ") E.SetRenderQueueOffset(eff, " + std::to_string(c.offset) + ")");
     Frames(1);
     EXPECT_EQ(effect->renderQueue(), c.queue) << c.type << " " << c.addQueue << " " << c.offset;
     EXPECT_EQ(Eval("E.GetLayerType(eff) .. E.GetAddQueueFlag(eff) .. E.GetRenderQueueOffset(eff)"),
               std::to_string(c.type) + std::to_string(c.addQueue) + std::to_string(c.offset));
   }
-  for (const auto& material : Materials(fx)) EXPECT_EQ(material->renderQueue(), 2000) << "-2 reads as the shader's";
+  for (const auto& material : Materials(fx))
+    EXPECT_EQ(material->renderQueue(), 2000) << "-2 reads as the shader's";
   Run("E.SetLayerType(eff, 1) E.SetAddQueueFlag(eff, 1) E.SetRenderQueueOffset(eff, 0)");
   Frames(1);
   for (const auto& material : Materials(fx)) EXPECT_EQ(material->renderQueue(), 3005) << "inactive ones too";
@@ -292,7 +298,8 @@ TEST_F(UIEffectsLuaTest, EffectPanelsFollowTheirPanelsQueueAlphaAndClip) {
   Run("P.SetAlpha(G.GetComponent(panelA, 0), 1)");
   Frames(1);
   for (float alpha : TintAlphas(fx)) EXPECT_FLOAT_EQ(alpha, 0.5f);
-  EXPECT_FLOAT_EQ(fx->gameObject()->GetComponent<engine::Renderer>()->material()->GetColor("_TintColor").g, 0.5f);
+  EXPECT_FLOAT_EQ(fx->gameObject()->GetComponent<engine::Renderer>()->material()->GetColor("_TintColor").g,
+                  0.5f);
 
   // A depth change and a draw-call change, followed in the frame they happen.
   Run("P.SetDepth(G.GetComponent(panelA, 0), 5)");
@@ -320,7 +327,8 @@ TEST_F(UIEffectsLuaTest, EffectPanelsFollowTheirPanelsQueueAlphaAndClip) {
   EXPECT_EQ(Eval("panelName"), "PanelB");
   EXPECT_EQ(effect->m_Panel.get(), Panel("PanelB"));
   EXPECT_EQ(panelA->container().size(), 0u);
-  EXPECT_EQ(effect->renderQueue(), Panel("PanelB")->startingRenderQueue() + Panel("PanelB")->drawCallCount() + 1);
+  EXPECT_EQ(effect->renderQueue(),
+            Panel("PanelB")->startingRenderQueue() + Panel("PanelB")->drawCallCount() + 1);
 
   // The panel's own methods, then an effect panel destroyed while listed.
   Run(R"(
@@ -336,7 +344,8 @@ TEST_F(UIEffectsLuaTest, EffectPanelsFollowTheirPanelsQueueAlphaAndClip) {
   Run("G.Destroy(fx)");
   Frames(2);
   EXPECT_EQ(Panel("PanelB")->container().size(), 1u);
-  EXPECT_EQ(Eval("E.GetLayerType(eff) .. E.GetRenderQueueOffset(eff) .. E.GetAddQueueFlag(eff) .. E.GetPanelObj(eff)"),
+  EXPECT_EQ(Eval("E.GetLayerType(eff) .. E.GetRenderQueueOffset(eff) .. E.GetAddQueueFlag(eff) .. "
+                 "E.GetPanelObj(eff)"),
             "0000");
   EXPECT_EQ(Eval("E.GetLayerType(0) .. E.GetAddQueueFlag(12345)"), "00");
 
@@ -527,7 +536,8 @@ TEST_F(UIEffectsLuaTest, AnimatorsFlipSpritesAndFlyToTheirTargets) {
   EXPECT_GE(frames, 5);
   EXPECT_LE(engine::Vector3::Distance(flyer->localPosition(), Find("Far")->localPosition()), 10.0f);
 
-  Run("CM.SetTime(flyer, 0) CM.SetPos(flyer, near, function() landed = landed + 1 end) CM.SetPos(0, near, nil)");
+  Run("CM.SetTime(flyer, 0) CM.SetPos(flyer, near, function() landed = landed + 1 end) CM.SetPos(0, near, "
+      "nil)");
   Frames(1);
   EXPECT_EQ(Eval("landed"), "3") << "journeyTime 0 lands at once";
   EXPECT_LT(engine::Vector3::Distance(flyer->localPosition(), Find("Near")->localPosition()), 1e-3f);
