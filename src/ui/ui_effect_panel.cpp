@@ -73,6 +73,14 @@ void UIEffectPanel::UpdateSortUI() {
   if (panel_alpha != panel->alpha()) ApplyPanelAlpha(panel->alpha());
 }
 
+bool UIEffectPanel::SortFollowsOnly(const widgets::UIPanel& panel) const {
+  return m_Panel.get() == &panel && !root_Panel;
+}
+
+void UIEffectPanel::SettingsChanged() {
+  if (widgets::UIPanel* panel = m_Panel.get()) panel->MarkSortChanged();
+}
+
 template <class F>
 void UIEffectPanel::ForEachMaterial(F&& visit) const {
   const engine::GameObject* object = m_Object.get();

@@ -37,6 +37,10 @@ class UIEffectPanel : public engine::Behaviour, public widgets::UISortable {
   // Writes the queue when it changed, copies the root panel's alpha and fades the tints when the
   // panel's alpha changed.
   void UpdateSortUI() override;
+  // Only its panel counts while it follows the panel it is listed on and copies no root panel's alpha.
+  bool SortFollowsOnly(const widgets::UIPanel& panel) const override;
+  // Its layer type, offset or queue flag changed: its panel runs it at the next refresh.
+  void SettingsChanged();
 
   std::int32_t renderQueue() const { return m_renderQueue; }
   float panelAlpha() const { return panel_alpha; }

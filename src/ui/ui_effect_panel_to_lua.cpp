@@ -42,8 +42,10 @@ int32_t UIEffectPanelToLua::GetLayerType(int32_t effHandle) {
 }
 
 void UIEffectPanelToLua::SetLayerType(int32_t effHandle, int32_t type) {
-  WithPanel(effHandle,
-            [type](UIEffectPanel& effect) { effect.m_LayerType = static_cast<UIEffectPanel::Type>(type); });
+  WithPanel(effHandle, [type](UIEffectPanel& effect) {
+    effect.m_LayerType = static_cast<UIEffectPanel::Type>(type);
+    effect.SettingsChanged();
+  });
 }
 
 int32_t UIEffectPanelToLua::GetRenderQueueOffset(int32_t effHandle) {
@@ -51,7 +53,10 @@ int32_t UIEffectPanelToLua::GetRenderQueueOffset(int32_t effHandle) {
 }
 
 void UIEffectPanelToLua::SetRenderQueueOffset(int32_t effHandle, int32_t offset) {
-  WithPanel(effHandle, [offset](UIEffectPanel& effect) { effect.m_RenderQueueOffset = offset; });
+  WithPanel(effHandle, [offset](UIEffectPanel& effect) {
+    effect.m_RenderQueueOffset = offset;
+    effect.SettingsChanged();
+  });
 }
 
 int32_t UIEffectPanelToLua::GetAddQueueFlag(int32_t effHandle) {
@@ -63,6 +68,7 @@ int32_t UIEffectPanelToLua::GetAddQueueFlag(int32_t effHandle) {
 void UIEffectPanelToLua::SetAddQueueFlag(int32_t effHandle, int32_t flag) {
   WithPanel(effHandle, [flag](UIEffectPanel& effect) {
     effect.AddQueue = BrumelFramework::ToLuaAccelerator::intToBool(flag);
+    effect.SettingsChanged();
   });
 }
 

@@ -79,6 +79,7 @@ std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
 }
 
 std::vector<UIPanel::SortEntry>& UIPanel::MutableContainer() {
+  sortChanged_ = true;
   if (container_.use_count() > 1) container_ = std::make_shared<std::vector<SortEntry>>(*container_);
   return *container_;
 }
@@ -102,15 +103,31 @@ bool UIPanel::removeUISort(engine::Component* component) {
 
 void UIPanel::updateUISort() {
   if (container_->empty()) return;
-  const std::shared_ptr<const std::vector<SortEntry>> entries = container_;
-  bool anyGone = false;
-  for (const SortEntry& entry : *entries) {
-    if (entry.component) {
-      entry.sortable->UpdateSortUI();
-    } else {
-      anyGone = true;
-    }
+  const SortInputs inputs{startingRenderQueue_, drawCallCount(), alpha_};
+  if (!sortChanged_ && inputs == sortInputs_) {
+    const std::shared_ptr<const std::vector<SortEntry>> watched = watched_;
+    RunSortEntries(*watched, false);
+    if (alpha_ == inputs.alpha && !sortChanged_) return;
   }
+  sortChanged_ = false;
+  sortInputs_ = {startingRenderQueue_, drawCallCount(), alpha_};
+  const std::shared_ptr<const std::vector<SortEntry>> entries = container_;
+  RunSortEntries(*entries, true);
+}
+
+void UIPanel::RunSortEntries(const std::vector<SortEntry>& entries, bool full) {
+  auto watched = full ? std::make_shared<std::vector<SortEntry>>() : nullptr;
+  bool anyGone = false;
+  for (const SortEntry& entry : entries) {
+    if (!entry.component) {
+      anyGone = true;
+      continue;
+    }
+    entry.sortable->UpdateSortUI();
+    if (watched && entry.component && !entry.sortable->SortFollowsOnly(*this)) watched->push_back(entry);
+  }
+  if (!full) return;
+  watched_ = std::move(watched);
   if (anyGone) std::erase_if(MutableContainer(), [](const SortEntry& entry) { return !entry.component; });
 }
 

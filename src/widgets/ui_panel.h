@@ -19,6 +19,7 @@ class Component;
 
 namespace widgets {
 
+class UIPanel;
 class UIWidget;
 
 // A component that follows a panel's render queue: the panel runs UpdateSortUI on every entry of its
@@ -26,6 +27,10 @@ class UIWidget;
 class UISortable {
  public:
   virtual void UpdateSortUI() = 0;
+  // True while what UpdateSortUI does depends only on this panel's starting queue, draw-call count
+  // and alpha and on the entry's own settings: a panel whose three stayed skips such entries until
+  // one is added or removed or MarkSortChanged is called.
+  virtual bool SortFollowsOnly(const UIPanel& panel) const = 0;
 
  protected:
   ~UISortable() = default;
@@ -94,8 +99,12 @@ class UIPanel : public engine::Behaviour {
   // Removes it; true when it was listed.
   bool removeUISort(engine::Component* component);
   // Runs UpdateSortUI on every listed component, in order, over the list as it was when the run began
-  // (an entry may add or remove entries), skipping the destroyed and dropping them.
+  // (an entry may add or remove entries), skipping the destroyed and dropping them. While the panel's
+  // starting queue, draw-call count and alpha stay and nothing changed, only the entries that follow
+  // more than this panel run (and all of them when those changed the panel's alpha).
   void updateUISort();
+  // An entry's settings changed: the next update runs every entry.
+  void MarkSortChanged() { sortChanged_ = true; }
 
   // The camera the panel is seen through: the first UI camera whose culling mask holds the panel's
   // layer, else the first enabled camera whose mask does; none when no camera sees it.
@@ -134,6 +143,8 @@ class UIPanel : public engine::Behaviour {
   void RemoveWidget(UIWidget* widget);
   void MarkChanged() { changed_ = true; }
   std::vector<SortEntry>& MutableContainer();
+  // Runs the entries; the full list also finds the ones to watch and drops the destroyed.
+  void RunSortEntries(const std::vector<SortEntry>& entries, bool full);
   // Takes the panel's final alpha; a change means a rebuild.
   void SettleAlpha();
   void Rebuild();
@@ -151,6 +162,17 @@ class UIPanel : public engine::Behaviour {
   std::vector<UIDrawCall> drawCalls_;
   // Shared with a running update, which holds the list as it began: a change copies it first.
   std::shared_ptr<std::vector<SortEntry>> container_ = std::make_shared<std::vector<SortEntry>>();
+  // The entries that follow more than this panel, as of the last full update.
+  std::shared_ptr<const std::vector<SortEntry>> watched_ = std::make_shared<const std::vector<SortEntry>>();
+  // What the last update ran with.
+  struct SortInputs {
+    int32_t queue = 0;
+    int32_t drawCalls = -1;
+    float alpha = 1.0f;
+    bool operator==(const SortInputs&) const = default;
+  };
+  SortInputs sortInputs_;
+  bool sortChanged_ = true;
   int32_t startingRenderQueue_ = kFirstRenderQueue;
   int32_t rebuildCount_ = 0;
   float settledAlpha_ = -1.0f;

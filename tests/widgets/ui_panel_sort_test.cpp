@@ -1,5 +1,6 @@
 // A panel's added sort list: entries listed once and run in order right after the panel settles,
-// over a copy of the list, destroyed ones dropped; and a panel's anchor camera.
+// over the list as it began, destroyed ones dropped; steady panels skip the entries that follow only
+// them; and a panel's anchor camera.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +23,11 @@ class Follower : public engine::Behaviour, public widgets::UISortable {
     seen->push_back(name() + "@" + std::to_string(panel->startingRenderQueue()));
     if (once) std::exchange(once, nullptr)();
   }
+  bool SortFollowsOnly(const widgets::UIPanel& listing) const override {
+    return followsOnly && &listing == panel;
+  }
+
+  bool followsOnly = false;
 
   std::vector<std::string>* seen = nullptr;
   widgets::UIPanel* panel = nullptr;
@@ -80,6 +86,34 @@ TEST_F(UIPanelSortTest, EntriesAreListedOnceAndFollowTheirPanelsSettling) {
   second->updateUISort();
   EXPECT_EQ(seen, std::vector<std::string>{"b@3000"});
   EXPECT_EQ(second->container().size(), 1u) << "the destroyed entry is dropped";
+}
+
+TEST_F(UIPanelSortTest, ASteadyPanelSkipsTheEntriesThatFollowOnlyIt) {
+  UIPanel* panel = AddPanel(root, "Panel", 0);
+  UIPanel* other = AddPanel(root, "Other", 1);
+  Follower* own = Add(panel, "own");
+  own->followsOnly = true;
+  Follower* watcher = Add(other, "watcher");
+  watcher->followsOnly = true;  // but follows another panel than the one it is listed on
+  panel->addUISort(own);
+  panel->addUISort(watcher);
+  Step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"own@3000", "watcher@3000"}));
+  const std::vector<std::vector<std::string>> expected = {
+      {"watcher@3000"},                               // steady
+      {"own@3000", "watcher@3000"},                   // an entry's settings changed
+      {"watcher@3000"},                               // steady again
+      {"own@3000", "watcher@3000"},                   // the panel's alpha changed
+      {"watcher@3000", "own@3000", "watcher@3000"}};  // an entry changed the alpha
+  const std::vector<std::function<void()>> changes = {
+      [] {}, [&] { panel->MarkSortChanged(); }, [] {}, [&] { panel->set_alpha(0.5f); },
+      [&] { watcher->once = [&] { panel->set_alpha(0.25f); }; }};
+  for (size_t i = 0; i < changes.size(); ++i) {
+    seen.clear();
+    changes[i]();
+    Step();
+    EXPECT_EQ(seen, expected[i]) << i;
+  }
 }
 
 TEST_F(UIPanelSortTest, TheAnchorCameraSeesThePanelsLayer) {
