@@ -59,6 +59,13 @@ void UIPanelToLua::Refresh(int32_t comHandle) { Panel(comHandle, "Refresh").Refr
 
 void UIPanelToLua::Register(luabind::ClassRegistry& registry) {
   using P = UIPanelToLua;
+  using widgets::UIPanel;
+  registry.Class<UIPanel>("UIPanel")
+      .Component()
+      .Method("addUISort", [](UIPanel& panel, engine::Component* entry) { panel.addUISort(entry); })
+      .Method("removeUISort",
+              [](UIPanel& panel, engine::Component* entry) { return panel.removeUISort(entry); })
+      .Method("updateUISort", [](UIPanel& panel) { panel.updateUISort(); });
   registry.StaticClass("BrumelFramework.UIPanelToLua")
       .Function("SetDepth", &P::SetDepth)
       .Function("GetDepth", &P::GetDepth)

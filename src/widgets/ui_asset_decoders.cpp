@@ -111,7 +111,13 @@ std::shared_ptr<UIAtlas> DecodeAtlas(std::string_view json) {
 }
 
 std::shared_ptr<UIFont> DecodeFont(std::string_view json) {
-  return std::make_shared<UIFont>(OptionalName(ParseObject(json)));
+  const Json document = ParseObject(json);
+  bool dynamic = false;
+  if (auto flag = document.find("dynamic"); flag != document.end()) {
+    if (!flag->is_boolean()) throw std::runtime_error("\"dynamic\" must be true or false");
+    dynamic = flag->get<bool>();
+  }
+  return std::make_shared<UIFont>(OptionalName(document), dynamic);
 }
 
 }  // namespace widgets

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "widgets/ui_camera.h"
 #include "widgets/ui_update_pass.h"
 #include "widgets/ui_widget.h"
 
@@ -74,6 +76,71 @@ std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
   const engine::Matrix4x4 toWorld = transform()->localToWorldMatrix();
   return {toWorld.MultiplyPoint3x4({left, bottom, 0.0f}), toWorld.MultiplyPoint3x4({left, top, 0.0f}),
           toWorld.MultiplyPoint3x4({right, top, 0.0f}), toWorld.MultiplyPoint3x4({right, bottom, 0.0f})};
+}
+
+std::vector<UIPanel::SortEntry>& UIPanel::MutableContainer() {
+  sortChanged_ = true;
+  if (container_.use_count() > 1) container_ = std::make_shared<std::vector<SortEntry>>(*container_);
+  return *container_;
+}
+
+void UIPanel::addUISort(engine::Component* component) {
+  auto* sortable = dynamic_cast<UISortable*>(component);
+  if (!sortable) return;
+  for (const SortEntry& entry : *container_) {
+    if (entry.component == component) return;
+  }
+  MutableContainer().push_back({component, sortable});
+}
+
+bool UIPanel::removeUISort(engine::Component* component) {
+  if (!component) return false;
+  const auto listed = [component](const SortEntry& entry) { return entry.component == component; };
+  if (std::none_of(container_->begin(), container_->end(), listed)) return false;
+  std::erase_if(MutableContainer(), listed);
+  return true;
+}
+
+void UIPanel::updateUISort() {
+  if (container_->empty()) return;
+  const SortInputs inputs{startingRenderQueue_, drawCallCount(), alpha_};
+  if (!sortChanged_ && inputs == sortInputs_) {
+    const std::shared_ptr<const std::vector<SortEntry>> watched = watched_;
+    RunSortEntries(*watched, false);
+    if (alpha_ == inputs.alpha && !sortChanged_) return;
+  }
+  sortChanged_ = false;
+  sortInputs_ = {startingRenderQueue_, drawCallCount(), alpha_};
+  const std::shared_ptr<const std::vector<SortEntry>> entries = container_;
+  RunSortEntries(*entries, true);
+}
+
+void UIPanel::RunSortEntries(const std::vector<SortEntry>& entries, bool full) {
+  auto watched = full ? std::make_shared<std::vector<SortEntry>>() : nullptr;
+  bool anyGone = false;
+  for (const SortEntry& entry : entries) {
+    if (!entry.component) {
+      anyGone = true;
+      continue;
+    }
+    entry.sortable->UpdateSortUI();
+    if (watched && entry.component && !entry.sortable->SortFollowsOnly(*this)) watched->push_back(entry);
+  }
+  if (!full) return;
+  watched_ = std::move(watched);
+  if (anyGone) std::erase_if(MutableContainer(), [](const SortEntry& entry) { return !entry.component; });
+}
+
+engine::Camera* UIPanel::anchorCamera() const {
+  const int32_t layerBit = 1 << gameObject()->layer();
+  for (const UICamera* camera : UICamera::list()) {
+    engine::Camera* seen = camera->cachedCamera();
+    if (seen && (seen->cullingMask & layerBit) != 0) return seen;
+  }
+  for (engine::Camera* camera : engine::Camera::allCameras()) {
+    if ((camera->cullingMask & layerBit) != 0) return camera;
+  }
+  return nullptr;
 }
 
 void UIPanel::Refresh() {

@@ -3,16 +3,38 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/math/vector4.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Camera;
+class Component;
+}  // namespace engine
 
 namespace widgets {
 
+class UIPanel;
 class UIWidget;
+
+// A component that follows a panel's render queue: the panel runs UpdateSortUI on every entry of its
+// added sort list right after it settled its queues (UIPanel::updateUISort).
+class UISortable {
+ public:
+  virtual void UpdateSortUI() = 0;
+  // True while what UpdateSortUI does depends only on this panel's starting queue, draw-call count
+  // and alpha and on the entry's own settings: a panel whose three stayed skips such entries until
+  // one is added or removed or MarkSortChanged is called.
+  virtual bool SortFollowsOnly(const UIPanel& panel) const = 0;
+
+ protected:
+  ~UISortable() = default;
+};
 
 // A run of widgets, in draw order, that share one material.
 struct UIDrawCall {
@@ -61,8 +83,32 @@ class UIPanel : public engine::Behaviour {
 
   // Runs after each change of the clip offset; setting it replaces the previous one.
   std::function<void(UIPanel&)> onClipMove;
-  // Runs right after the panel settled its starting queue and draw calls (a failure is logged).
+  // Runs right after the panel settled its starting queue and draw calls and updated its added sort
+  // list (a failure is logged).
   std::function<void(UIPanel&)> afterSettle;
+
+  // The added sort list: components that follow the panel's queue, each once, in the order they came.
+  // Destroyed entries read as none and are dropped at the next update.
+  struct SortEntry {
+    engine::Ref<engine::Component> component;
+    UISortable* sortable;
+  };
+  const std::vector<SortEntry>& container() const { return *container_; }
+  // Appends the component unless it is listed already; a component that cannot sort is ignored.
+  void addUISort(engine::Component* component);
+  // Removes it; true when it was listed.
+  bool removeUISort(engine::Component* component);
+  // Runs UpdateSortUI on every listed component, in order, over the list as it was when the run began
+  // (an entry may add or remove entries), skipping the destroyed and dropping them. While the panel's
+  // starting queue, draw-call count and alpha stay and nothing changed, only the entries that follow
+  // more than this panel run (and all of them when those changed the panel's alpha).
+  void updateUISort();
+  // An entry's settings changed: the next update runs every entry.
+  void MarkSortChanged() { sortChanged_ = true; }
+
+  // The camera the panel is seen through: the first UI camera whose culling mask holds the panel's
+  // layer, else the first enabled camera whose mask does; none when no camera sees it.
+  engine::Camera* anchorCamera() const;
 
   // Rebuilds what the panel draws now and settles every panel's queues.
   void Refresh();
@@ -96,6 +142,9 @@ class UIPanel : public engine::Behaviour {
   void AddWidget(UIWidget* widget);
   void RemoveWidget(UIWidget* widget);
   void MarkChanged() { changed_ = true; }
+  std::vector<SortEntry>& MutableContainer();
+  // Runs the entries; the full list also finds the ones to watch and drops the destroyed.
+  void RunSortEntries(const std::vector<SortEntry>& entries, bool full);
   // Takes the panel's final alpha; a change means a rebuild.
   void SettleAlpha();
   void Rebuild();
@@ -111,6 +160,19 @@ class UIPanel : public engine::Behaviour {
   std::vector<UIWidget*> widgets_;  // the enabled widgets it draws, in the order they came
   std::vector<DrawnWidget> drawn_;
   std::vector<UIDrawCall> drawCalls_;
+  // Shared with a running update, which holds the list as it began: a change copies it first.
+  std::shared_ptr<std::vector<SortEntry>> container_ = std::make_shared<std::vector<SortEntry>>();
+  // The entries that follow more than this panel, as of the last full update.
+  std::shared_ptr<const std::vector<SortEntry>> watched_ = std::make_shared<const std::vector<SortEntry>>();
+  // What the last update ran with.
+  struct SortInputs {
+    int32_t queue = 0;
+    int32_t drawCalls = -1;
+    float alpha = 1.0f;
+    bool operator==(const SortInputs&) const = default;
+  };
+  SortInputs sortInputs_;
+  bool sortChanged_ = true;
   int32_t startingRenderQueue_ = kFirstRenderQueue;
   int32_t rebuildCount_ = 0;
   float settledAlpha_ = -1.0f;

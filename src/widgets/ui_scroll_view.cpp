@@ -48,6 +48,8 @@ engine::Bounds UIScrollView::bounds() const {
   return CalculateRelativeWidgetBounds(*transform(), *transform());
 }
 
+void UIScrollView::UpdatePosition() { contentBounds_ = bounds(); }
+
 void UIScrollView::Press(bool pressed) {
   if (pressed) {
     pressed_ = true;

@@ -70,6 +70,11 @@ class UIScrollView : public engine::Behaviour {
   engine::Vector3 ConstrainOffset() const;
   // Springs the content back when it is out of place; true when it was.
   bool RestrictWithinBounds();
+  // Recomputes the content's box after the content or the view moved (there are no scroll bars to
+  // follow it).
+  void UpdatePosition();
+  // The content's box as of the last position update.
+  const engine::Bounds& contentBounds() const { return contentBounds_; }
 
  protected:
   void LateUpdate() override;
@@ -80,6 +85,7 @@ class UIScrollView : public engine::Behaviour {
   engine::Vector3 Allowed(engine::Vector3 offset) const;
 
   engine::Vector3 momentum_;
+  engine::Bounds contentBounds_;
   engine::Vector3 frameMove_;  // dragged since the last late update
   bool pressed_ = false;
   bool dragStarted_ = false;

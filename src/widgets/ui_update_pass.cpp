@@ -54,8 +54,9 @@ void UIUpdatePass::SettlePanels() {
     if (panel->changed_) panel->Rebuild();
     panel->SetStartingRenderQueue(queue);
     queue += panel->drawCallCount();
-    if (!panel->afterSettle) continue;
     try {
+      panel->updateUISort();
+      if (!panel->afterSettle) continue;
       const std::function<void(UIPanel&)> hook = panel->afterSettle;
       hook(*panel);
     } catch (...) {

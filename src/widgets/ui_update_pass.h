@@ -15,7 +15,8 @@ class UIUpdatePass {
   // The whole pass, as the phase hook runs it.
   static void Run();
   // Rebuilds the panels that changed and settles every panel's render queues, in panel order, each
-  // panel's after-settle callback right after its own settling.
+  // panel's added sort list (UIPanel::updateUISort) and after-settle callback right after its own
+  // settling.
   static void SettlePanels();
   // Counts the passes; widgets placed by their anchors in this pass carry it.
   static int stamp();

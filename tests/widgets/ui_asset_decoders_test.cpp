@@ -27,6 +27,8 @@ TEST(UIAssetDecodersTest, AnAtlasHoldsItsSpritesInOrderAndFindsTheFirstOfAName) 
   EXPECT_EQ(DecodeAtlas("{}")->sprites().size(), 0u);
   EXPECT_EQ(DecodeFont(R"({"name": "Serif"})")->name(), "Serif");
   EXPECT_EQ(DecodeFont("{}")->name(), "");
+  EXPECT_FALSE(DecodeFont("{}")->dynamic());
+  EXPECT_TRUE(DecodeFont(R"({"dynamic": true})")->dynamic());
 }
 
 TEST(UIAssetDecodersTest, BadPayloadsNameWhatIsWrong) {
@@ -54,6 +56,7 @@ TEST(UIAssetDecodersTest, BadPayloadsNameWhatIsWrong) {
     }
   }
   EXPECT_THROW(DecodeFont(R"({"name": []})"), std::runtime_error);
+  EXPECT_THROW(DecodeFont(R"({"dynamic": 1})"), std::runtime_error);
 }
 
 }  // namespace

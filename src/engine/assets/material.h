@@ -39,7 +39,10 @@ class Material : public Object {
   // The queue set on the material, else its shader's (2000 without a shader); -1 goes back to the
   // shader's.
   int renderQueue() const;
-  void set_renderQueue(int queue) { renderQueue_ = queue < 0 ? -1 : queue; }
+  void set_renderQueue(int queue) {
+    renderQueue_ = queue < 0 ? -1 : queue;
+    ++writeCount_;
+  }
 
   // True when the material's shader declares the property.
   bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
@@ -57,11 +60,17 @@ class Material : public Object {
   Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
   Color GetColor(int nameID) const;
   void SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
-  void SetColor(int nameID, Color value) { colors_[nameID] = value; }
+  void SetColor(int nameID, Color value) {
+    colors_[nameID] = value;
+    ++writeCount_;
+  }
   Vector4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
   Vector4 GetVector(int nameID) const;
   void SetVector(std::string_view name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
-  void SetVector(int nameID, Vector4 value) { vectors_[nameID] = value; }
+  void SetVector(int nameID, Vector4 value) {
+    vectors_[nameID] = value;
+    ++writeCount_;
+  }
   // The identity when never set.
   Matrix4x4 GetMatrix(std::string_view name) const { return GetMatrix(Shader::PropertyToID(name)); }
   Matrix4x4 GetMatrix(int nameID) const;
@@ -93,6 +102,10 @@ class Material : public Object {
   Color color() const { return GetColor(kMainColor); }
   void set_color(Color value) { SetColor(kMainColor, value); }
 
+  // How many times the render queue, a colour or a vector was set, so callers can tell that a pass
+  // left the material alone.
+  unsigned writeCount() const { return writeCount_; }
+
   // An empty name enables nothing.
   void EnableKeyword(std::string_view keyword) {
     if (!keyword.empty()) keywords_.emplace(keyword);
@@ -111,6 +124,7 @@ class Material : public Object {
 
   std::shared_ptr<Shader> shader_;
   int renderQueue_ = -1;
+  unsigned writeCount_ = 0;
   std::map<int, float> floats_;
   std::map<int, Color> colors_;
   std::map<int, Vector4> vectors_;

@@ -70,6 +70,26 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
   return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+  t = Mathf::Clamp01(t);
+  const float lengthA = a.magnitude();
+  const float lengthB = b.magnitude();
+  if (lengthA < 1e-6f || lengthB < 1e-6f) return LerpUnclamped(a, b, t);
+  const Vector3 from = a / lengthA;
+  const Vector3 to = b / lengthB;
+  const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
+  const float length = lengthA + (lengthB - lengthA) * t;
+  if (angle < 1e-6f) return from * length;
+  Vector3 axis = Cross(from, to);
+  // Opposite vectors span no plane to turn in: they meet on the straight line.
+  if (axis.sqrMagnitude() < 1e-12f) return LerpUnclamped(a, b, t);
+  axis = axis.normalized();
+  // The axis is perpendicular to `from`, so the rotation is the plane's.
+  const float turned = angle * t;
+  const Vector3 direction = from * std::cos(turned) + Cross(axis, from) * std::sin(turned);
+  return direction * length;
+}
+
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
   return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }

@@ -50,6 +50,10 @@ struct Vector3 {
                             float deltaTime);
   // The unsigned angle between two vectors in degrees; 0 when either is zero.
   static float Angle(Vector3 from, Vector3 to);
+  // Turns a towards b by the fraction t (clamped to 0..1) of the angle between them while the length
+  // goes linearly from a's to b's. A zero vector and opposite vectors (no plane to turn in) interpolate
+  // linearly.
+  static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   // The angle from one vector to the other around an axis, negative when counter-clockwise.
   static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/math/vector2.h"
@@ -38,6 +39,27 @@ TEST(Vector3, InterpolationAndMovement) {
   EXPECT_EQ(Vector3::ProjectOnPlane(Vector3{1.0f, 2.0f, 3.0f}, Vector3::up), (Vector3{1.0f, 0.0f, 3.0f}));
   EXPECT_EQ(Vector3::Reflect(Vector3{1.0f, -1.0f, 0.0f}, Vector3::up), (Vector3{1.0f, 1.0f, 0.0f}));
   EXPECT_EQ(Vector3::ClampMagnitude(Vector3{0.0f, 0.0f, 10.0f}, 2.0f), (Vector3{0.0f, 0.0f, 2.0f}));
+}
+
+TEST(Vector3, SlerpTurnsTheDirectionAndInterpolatesTheLength) {
+  const Vector3 half = Vector3::Slerp({2, 0, 0}, {0, 4, 0}, 0.5f);
+  EXPECT_NEAR(half.magnitude(), 3.0f, 1e-5f);
+  EXPECT_NEAR(Vector3::Angle(half, {1, 1, 0}), 0.0f, 1e-3f);
+  EXPECT_EQ(Vector3::Slerp({2, 0, 0}, {0, 4, 0}, 2.0f), Vector3(0, 4, 0)) << "clamped";
+  // Degenerate pairs, with no plane to turn in, give finite points on the straight line.
+  struct Case {
+    Vector3 a, b, expected;
+  };
+  const Case cases[] = {{{0, 0, 0}, {0, 4, 0}, {0, 2, 0}},
+                        {{2, 0, 0}, {0, 0, 0}, {1, 0, 0}},
+                        {{2, 0, 0}, {6, 0, 0}, {4, 0, 0}},
+                        {{2, 0, 0}, {-2, 0, 0}, {0, 0, 0}},
+                        {{0, 0, 3}, {0, 0, -1}, {0, 0, 1}}};
+  for (const Case& c : cases) {
+    const Vector3 got = Vector3::Slerp(c.a, c.b, 0.5f);
+    EXPECT_TRUE(std::isfinite(got.x) && std::isfinite(got.y) && std::isfinite(got.z));
+    EXPECT_NEAR(Vector3::Distance(got, c.expected), 0.0f, 1e-5f) << c.a.x << " " << c.b.x;
+  }
 }
 
 TEST(Vector3, SmoothDampClosesInWithoutPassingTheTarget) {
