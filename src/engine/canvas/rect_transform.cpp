@@ -27,7 +27,11 @@ void RectTransform::set_sizeDelta(Vector2 value) {
   CheckSize();
 }
 
-void RectTransform::set_pivot(Vector2 value) { m_Pivot = value; }
+void RectTransform::set_pivot(Vector2 value) {
+  if (m_Pivot == value) return;
+  m_Pivot = value;
+  NotifyListeners();
+}
 
 void RectTransform::set_anchorMin(Vector2 value) {
   m_AnchorMin = value;
@@ -59,11 +63,15 @@ void RectTransform::CheckSize() {
   const Vector2 now = size();
   if (seenSize_ && *seenSize_ == now) return;
   seenSize_ = now;
-  for (RectResizeListener* listener : GetComponents<RectResizeListener>()) listener->OnRectTransformDimensionsChange();
+  NotifyListeners();
   Transform* own = transform();
   for (int i = 0; i < own->childCount(); ++i) {
     if (auto* child = own->GetChild(i)->GetComponent<RectTransform>()) child->CheckSize();
   }
+}
+
+void RectTransform::NotifyListeners() {
+  for (RectResizeListener* listener : GetComponents<RectResizeListener>()) listener->OnRectTransformDimensionsChange();
 }
 
 bool RectTransform::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,

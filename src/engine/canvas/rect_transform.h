@@ -20,8 +20,9 @@ class RectResizeListener {
 
 // The rectangle of a canvas UI object, beside its transform (which places it): the size is the size
 // delta plus the anchors' span times the parent rectangle's size; the pivot is the point of the
-// rectangle at the transform's position, as fractions of the size. A change of size calls back the
-// resize listeners among its object's components, then the child rectangles check their own size.
+// rectangle at the transform's position, as fractions of the size. A change of size or pivot calls
+// back the resize listeners among its object's components; a change of size then has the child
+// rectangles check their own size.
 class RectTransform : public Component {
   ENGINE_OBJECT(RectTransform, Component)
 
@@ -58,6 +59,7 @@ class RectTransform : public Component {
   Vector2 m_Pivot{0.5f, 0.5f};
 
  private:
+  void NotifyListeners();
   std::optional<Vector2> seenSize_;
 };
 
