@@ -13,7 +13,8 @@ namespace Halcyra {
 namespace {
 
 void DescribeAccordion(engine::TypeBuilder<Accordion>& type) {
-  type.Field("transitionType", &Accordion::transitionType).Field("transitionDuration", &Accordion::transitionDuration);
+  type.Field("transitionType", &Accordion::transitionType)
+      .Field("transitionDuration", &Accordion::transitionDuration);
 }
 void DescribeAccordionElement(engine::TypeBuilder<AccordionElement>& type) {
   type.Field("content", &AccordionElement::content);
@@ -44,7 +45,8 @@ void AccordionElement::OnToggleChanged(bool on) { SetExpanded(on); }
 void AccordionElement::SetExpanded(bool open) {
   engine::LayoutElement* shown = content.get();
   if (!shown) return;
-  const Accordion::Transition transition = accordion_ ? accordion_->transitionType : Accordion::Transition::Instant;
+  const Accordion::Transition transition =
+      accordion_ ? accordion_->transitionType : Accordion::Transition::Instant;
   if (transition == Accordion::Transition::Instant) {
     shown->gameObject()->SetActive(open);
     return;
@@ -113,7 +115,8 @@ void AccordionElement::ScrollIntoView(float deltaTime) {
   if (current >= lower && current <= upper) return;
   const float wanted = current > upper ? upper : lower;
   const float step = kScrollSpeed * deltaTime;
-  const float next = std::fabs(wanted - current) <= step ? wanted : current + (wanted > current ? step : -step);
+  const float next =
+      std::fabs(wanted - current) <= step ? wanted : current + (wanted > current ? step : -step);
   scrollRect_->set_verticalNormalizedPosition(next);
 }
 

@@ -16,7 +16,9 @@ void DescribeButtonTransition(engine::TypeBuilder<ButtonTransition>& type) {
       .Field("pressedGray", &ButtonTransition::pressedGray)
       .Field("disabledGray", &ButtonTransition::disabledGray);
 }
-void DescribeClickSound(engine::TypeBuilder<ClickSound>& type) { type.Field("audioAsset", &ClickSound::audioAsset); }
+void DescribeClickSound(engine::TypeBuilder<ClickSound>& type) {
+  type.Field("audioAsset", &ClickSound::audioAsset);
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ void ButtonActivator::OnToggle(bool on) {
   if (on) Flip();
 }
 
-void ButtonEx::AddNormalAction(Action::Function action, const void* key) { toNormal_.AddKeyed(key, std::move(action)); }
+void ButtonEx::AddNormalAction(Action::Function action, const void* key) {
+  toNormal_.AddKeyed(key, std::move(action));
+}
 void ButtonEx::RemoveNormalAction(const void* key) { toNormal_.RemoveKeyed(key); }
 void ButtonEx::AddHighlightedAction(Action::Function action, const void* key) {
   toHighlighted_.AddKeyed(key, std::move(action));

@@ -50,8 +50,8 @@ void UI3DDisplay::Display(engine::GameObject* displayObject, engine::Camera* dis
     return;
   }
   if (displayLayer < 0 || displayLayer > 31) {
-    engine::Debug::LogError("UI3DDisplay::Display error!displayLayer out of range:" + std::to_string(displayLayer),
-                            this);
+    engine::Debug::LogError(
+        "UI3DDisplay::Display error!displayLayer out of range:" + std::to_string(displayLayer), this);
     return;
   }
   displayObject_ = displayObject;

@@ -19,11 +19,13 @@ engine::PolygonCollider2D* UIBlockPolygon::GetPolygonCollider() const {
   return cachedCollider.get();
 }
 
-bool UIBlockPolygon::IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const {
+bool UIBlockPolygon::IsRaycastLocationValid(engine::Vector2 screenPoint,
+                                            const engine::Camera* eventCamera) const {
   const engine::PolygonCollider2D* collider = GetPolygonCollider();
   if (!collider) return false;
   if (!eventCamera) return collider->OverlapPoint(screenPoint);
-  const engine::Vector3 world = eventCamera->ScreenToWorldPoint(engine::Vector3(screenPoint.x, screenPoint.y, 0));
+  const engine::Vector3 world =
+      eventCamera->ScreenToWorldPoint(engine::Vector3(screenPoint.x, screenPoint.y, 0));
   return collider->OverlapPoint(engine::Vector2(world.x, world.y));
 }
 

@@ -26,7 +26,8 @@ void UIFollowTarget::Update() {
   const engine::Camera* uiCamera =
       shownOn->renderMode == engine::RenderMode::ScreenSpaceOverlay ? nullptr : shownOn->worldCamera.get();
   engine::Vector3 world;
-  if (engine::RectTransform::ScreenPointToWorldPointInRectangle(*rect, {screen.x, screen.y}, uiCamera, world)) {
+  if (engine::RectTransform::ScreenPointToWorldPointInRectangle(*rect, {screen.x, screen.y}, uiCamera,
+                                                                world)) {
     transform()->set_position(world);
   }
 }

@@ -69,7 +69,8 @@ void UIGrayscale::set_GrayScale(std::int32_t value) {
   MarkDirty();
 }
 
-std::shared_ptr<engine::Material> UIGrayscale::GetMaterial(const std::shared_ptr<engine::Material>& baseMaterial) {
+std::shared_ptr<engine::Material> UIGrayscale::GetMaterial(
+    const std::shared_ptr<engine::Material>& baseMaterial) {
   if (grayscale > 254) return baseMaterial;
   if (cachedMaterial) return cachedMaterial;
   heldStrength = LowByte(grayscale);
@@ -95,7 +96,8 @@ void UIFlashMask::set_MaskTexture(std::shared_ptr<engine::Texture2D> value) {
   MarkDirty();
 }
 
-std::shared_ptr<engine::Material> UIFlashMask::GetMaterial(const std::shared_ptr<engine::Material>& baseMaterial) {
+std::shared_ptr<engine::Material> UIFlashMask::GetMaterial(
+    const std::shared_ptr<engine::Material>& baseMaterial) {
   if (cachedMaterial) return cachedMaterial;
   cachedMaterial = UIEffectMaterials::GetTextureBlur(maskTexture.get(), LowByte(speed));
   if (!cachedMaterial) return baseMaterial;

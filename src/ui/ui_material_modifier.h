@@ -20,7 +20,8 @@ class UIMaterialModifier : public engine::Behaviour, public engine::MaterialModi
  public:
   std::shared_ptr<engine::Material> GetModifiedMaterial(
       const std::shared_ptr<engine::Material>& baseMaterial) override;
-  virtual std::shared_ptr<engine::Material> GetMaterial(const std::shared_ptr<engine::Material>& baseMaterial) = 0;
+  virtual std::shared_ptr<engine::Material> GetMaterial(
+      const std::shared_ptr<engine::Material>& baseMaterial) = 0;
   void MarkDirty();
 
   engine::Ref<engine::Graphic> cachedGraphic;
@@ -38,7 +39,8 @@ class UIBlur : public UIMaterialModifier {
  public:
   std::int32_t Blur() const { return blur; }
   void set_Blur(std::int32_t value);
-  std::shared_ptr<engine::Material> GetMaterial(const std::shared_ptr<engine::Material>& baseMaterial) override;
+  std::shared_ptr<engine::Material> GetMaterial(
+      const std::shared_ptr<engine::Material>& baseMaterial) override;
 
   // Saved field.
   std::int32_t blur = 255;
@@ -59,7 +61,8 @@ class UIGrayscale : public UIMaterialModifier {
  public:
   std::int32_t GrayScale() const { return grayscale; }
   void set_GrayScale(std::int32_t value);
-  std::shared_ptr<engine::Material> GetMaterial(const std::shared_ptr<engine::Material>& baseMaterial) override;
+  std::shared_ptr<engine::Material> GetMaterial(
+      const std::shared_ptr<engine::Material>& baseMaterial) override;
 
   // Saved field.
   std::int32_t grayscale = 0;
@@ -80,7 +83,8 @@ class UIFlashMask : public UIMaterialModifier {
  public:
   const std::shared_ptr<engine::Texture2D>& MaskTexture() const { return maskTexture; }
   void set_MaskTexture(std::shared_ptr<engine::Texture2D> value);
-  std::shared_ptr<engine::Material> GetMaterial(const std::shared_ptr<engine::Material>& baseMaterial) override;
+  std::shared_ptr<engine::Material> GetMaterial(
+      const std::shared_ptr<engine::Material>& baseMaterial) override;
 
   // Saved fields.
   std::shared_ptr<engine::Texture2D> maskTexture;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
-#include "base/utf16.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "engine/core/console.h"
@@ -24,7 +24,9 @@ void DescribeUICylinderText(engine::TypeBuilder<UICylinderText>& type) {
 void DescribeUIImageMirror(engine::TypeBuilder<UIImageMirror>& type) {
   type.Field("mirrorMode", &UIImageMirror::mirrorMode);
 }
-void DescribeUITextExpand(engine::TypeBuilder<UITextExpand>& type) { type.Field("skips", &UITextExpand::skips); }
+void DescribeUITextExpand(engine::TypeBuilder<UITextExpand>& type) {
+  type.Field("skips", &UITextExpand::skips);
+}
 
 // The alignment's share of a line's spread: left 0, centre 0.5, right 1 (outside the nine: 0).
 float AlignmentFactor(engine::TextAnchor alignment) {
@@ -50,9 +52,7 @@ void UICurvedText::OnEnable() {
   FitCurve();
 }
 
-void UICurvedText::OnRectTransformDimensionsChange() {
-  FitCurve();
-}
+void UICurvedText::OnRectTransformDimensionsChange() { FitCurve(); }
 
 void UICurvedText::FitCurve() {
   const engine::RectTransform* rect = cachedRectTransform.get();
@@ -67,10 +67,26 @@ void UICurvedText::ModifyMesh(engine::VertexHelper& mesh) {
   if (!isActiveAndEnabled() || mesh.currentVertCount() == 0 || !rect) return;
   const float width = rect->rect().width;
   const float shift = curvePhase + width * rect->pivot().x;
+  // The corners of a quad share two x values: the last two rises are kept.
+  float seenX[2] = {NAN, NAN};
+  float seenRise[2] = {0.0f, 0.0f};
   engine::UIVertex vertex;
   for (int i = 0; i < mesh.currentVertCount(); ++i) {
     mesh.PopulateUIVertex(vertex, i);
-    vertex.position.y += curveMultiplier * curveForText.Evaluate(curveFrequency * (vertex.position.x + shift));
+    const float x = vertex.position.x;
+    float rise = 0.0f;
+    if (x == seenX[0]) {
+      rise = seenRise[0];
+    } else if (x == seenX[1]) {
+      rise = seenRise[1];
+    } else {
+      rise = curveMultiplier * curveForText.Evaluate(curveFrequency * (x + shift));
+      seenX[1] = seenX[0];
+      seenRise[1] = seenRise[0];
+      seenX[0] = x;
+      seenRise[0] = rise;
+    }
+    vertex.position.y += rise;
     mesh.SetUIVertex(vertex, i);
   }
 }
@@ -161,8 +177,7 @@ void UIImageMirror::ModifyMesh(engine::VertexHelper& mesh) {
       MirrorVertexRange(vertices, 3 * count, 4 * count, w, -h, -w / 2, h / 2, true);
       break;
   }
-  mesh.Clear();
-  mesh.AddUIVertexTriangleStream(vertices);
+  mesh.ReplaceWithTriangleStream(std::move(vertices));
 }
 
 bool UITextExpand::IsSkipped(int index, int lineLength) const {
@@ -179,7 +194,7 @@ void UITextExpand::ModifyMesh(engine::VertexHelper& mesh) {
   if (!text) engine::Debug::LogWarning("LetterSpacing: Missing Text component", this);
   if (!rect) engine::Debug::LogWarning("LetterSpacing: Missing RectTransform component", this);
   if (!text || !rect) return;
-  const std::u16string units = base::Utf8ToUtf16(text->text());
+  const std::u16string& units = text->units();
   const int gaps = static_cast<int>(units.size()) - 1 - static_cast<int>(skips.size());
   // No gap to widen or no size to scale by: the mesh stays as it is (no division by zero).
   if (gaps <= 0 || text->fontSize() == 0 || mesh.currentVertCount() == 0) return;
@@ -210,8 +225,7 @@ void UITextExpand::ModifyMesh(engine::VertexHelper& mesh) {
     ++character;  // the line break's own six vertices
     lineStart = lineEnd + 1;
   }
-  mesh.Clear();
-  mesh.AddUIVertexTriangleStream(vertices);
+  mesh.ReplaceWithTriangleStream(std::move(vertices));
 }
 
 }  // namespace Halcyra

@@ -72,8 +72,8 @@ class UIImageMirror : public engine::BaseMeshEffect, public engine::LayoutQuerie
 
   // Moves the vertices [start, end) of a triangle list by their corner (left, top, right and bottom
   // offsets), appending an unchanged copy of each first unless noCopy.
-  static void MirrorVertexRange(std::vector<engine::UIVertex>& vertices, int start, int end, float left, float top,
-                                float right, float bottom, bool noCopy);
+  static void MirrorVertexRange(std::vector<engine::UIVertex>& vertices, int start, int end, float left,
+                                float top, float right, float bottom, bool noCopy);
 
   // Saved field.
   MirrorModeType mirrorMode = MirrorModeType::Horizontal;

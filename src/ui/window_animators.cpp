@@ -18,7 +18,8 @@ void DescribeUIEventFuncsAnimator(engine::TypeBuilder<UIEventFuncsAnimator>& typ
 }  // namespace
 
 ENGINE_DEFINE_TYPE(OpenWindowAnimator, "BrumelFramework.OpenWindowAnimator", &DescribeOpenWindowAnimator)
-ENGINE_DEFINE_TYPE(UIEventFuncsAnimator, "BrumelFramework.UIEventFuncsAnimator", &DescribeUIEventFuncsAnimator)
+ENGINE_DEFINE_TYPE(UIEventFuncsAnimator, "BrumelFramework.UIEventFuncsAnimator",
+                   &DescribeUIEventFuncsAnimator)
 
 void OpenWindowAnimator::Start() {
   if (animator) animator->SetBool(stateName, true);

@@ -147,7 +147,8 @@ class HelpersContent : public testing_support::BuiltContentEnvironment {
   }
 };
 
-HelpersContent* const kContent = static_cast<HelpersContent*>(::testing::AddGlobalTestEnvironment(new HelpersContent));
+HelpersContent* const kContent =
+    static_cast<HelpersContent*>(::testing::AddGlobalTestEnvironment(new HelpersContent));
 
 // A root of a loaded scene by name, also an inactive one; else the active object at the path.
 engine::GameObject* Find(const std::string& path) {
@@ -460,8 +461,9 @@ TEST_F(UIHelpersTest, FollowersPlaceThemselvesOverTheTargetInEachRenderMode) {
     const char* follower;
     engine::Vector3 expected;
   };
-  for (const Case& c : {Case{"CameraCanvas/FollowCamera", {2, 1, 0}}, Case{"WorldCanvas/FollowWorld", {2, 1, 5}},
-                        Case{"Overlay/FollowOverlay", {1176, 648, 0}}}) {
+  for (const Case& c :
+       {Case{"CameraCanvas/FollowCamera", {2, 1, 0}}, Case{"WorldCanvas/FollowWorld", {2, 1, 5}},
+        Case{"Overlay/FollowOverlay", {1176, 648, 0}}}) {
     const engine::Vector3 at = Find(c.follower)->transform()->position();
     EXPECT_NEAR(at.x, c.expected.x, 1e-3) << c.follower;
     EXPECT_NEAR(at.y, c.expected.y, 1e-3) << c.follower;

@@ -111,7 +111,8 @@ TEST_F(UIMeshEffectsTest, CylinderTextWrapsAroundItsRadius) {
   cylinder->radius = 0;
   image->SetVerticesDirty();
   Step();
-  EXPECT_EQ(image->lastMesh().vertices[2].position, engine::Vector3(2 * quarter, 5, 0)) << "radius 0 leaves the mesh";
+  EXPECT_EQ(image->lastMesh().vertices[2].position, engine::Vector3(2 * quarter, 5, 0))
+      << "radius 0 leaves the mesh";
 }
 
 TEST_F(UIMeshEffectsTest, ImageMirrorDoublesOrQuadruplesTheMeshAndItsPreferredSize) {
@@ -203,8 +204,10 @@ TEST_F(UIMeshEffectsTest, TextExpandStopsAtAShortMeshAndWarnsWithoutAText) {
 
 class UIMaterialModifiersTest : public UIMeshEffectsTest {
  protected:
-  std::shared_ptr<engine::Shader> grayShader = std::make_shared<engine::Shader>(UIEffectMaterials::kGrayscaleShader);
-  std::shared_ptr<engine::Shader> blurShader = std::make_shared<engine::Shader>(UIEffectMaterials::kBlurShader);
+  std::shared_ptr<engine::Shader> grayShader =
+      std::make_shared<engine::Shader>(UIEffectMaterials::kGrayscaleShader);
+  std::shared_ptr<engine::Shader> blurShader =
+      std::make_shared<engine::Shader>(UIEffectMaterials::kBlurShader);
 
   static int Count(const UIEffectMaterials::Table& table, std::uint8_t strength) {
     auto found = table.find(strength);

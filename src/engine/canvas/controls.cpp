@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 void DescribeToggle(TypeBuilder<Toggle>& type) {
-  type.Field("isOn", &Toggle::m_IsOn).Field("toggleTransition", &Toggle::toggleTransition).Field("graphic", &Toggle::graphic);
+  type.Field("isOn", &Toggle::m_IsOn)
+      .Field("toggleTransition", &Toggle::toggleTransition)
+      .Field("graphic", &Toggle::graphic);
 }
 
 void DescribeScrollRect(TypeBuilder<ScrollRect>& type) {

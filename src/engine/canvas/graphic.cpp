@@ -26,7 +26,9 @@ void Graphic::set_color(Color value) {
   SetVerticesDirty();
 }
 
-std::shared_ptr<Material> Graphic::material() const { return m_Material ? m_Material : defaultGraphicMaterial(); }
+std::shared_ptr<Material> Graphic::material() const {
+  return m_Material ? m_Material : defaultGraphicMaterial();
+}
 
 void Graphic::set_material(std::shared_ptr<Material> value) {
   if (m_Material == value) return;
@@ -58,8 +60,11 @@ void Graphic::RebuildVertices() {
   verticesDirty_ = false;
   VertexHelper mesh;
   OnPopulateMesh(mesh);
-  for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>()) {
-    if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh);
+  // By index: an effect may add components to the object.
+  const auto& components = gameObject()->components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    auto* effect = dynamic_cast<BaseMeshEffect*>(components[i].get());
+    if (effect && effect->isActiveAndEnabled()) effect->ModifyMesh(mesh);
   }
   lastMesh_ = mesh.TakeMesh();
 }

@@ -28,7 +28,8 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
     const auto width = static_cast<float>(m_Sprite->texture()->width());
     const auto height = static_cast<float>(m_Sprite->texture()->height());
     const Rect area = m_Sprite->rect();
-    if (width > 0 && height > 0) uv = Rect(area.x / width, area.y / height, area.width / width, area.height / height);
+    if (width > 0 && height > 0)
+      uv = Rect(area.x / width, area.y / height, area.width / width, area.height / height);
   }
   AddQuad(mesh, rect->rect(), m_Color, uv);
 }

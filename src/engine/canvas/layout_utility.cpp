@@ -28,7 +28,9 @@ float LayoutUtility::GetMinWidth(const RectTransform& rect) { return Ask(rect, &
 float LayoutUtility::GetPreferredWidth(const RectTransform& rect) {
   return Ask(rect, &LayoutQueries::preferredWidth);
 }
-float LayoutUtility::GetFlexibleWidth(const RectTransform& rect) { return Ask(rect, &LayoutQueries::flexibleWidth); }
+float LayoutUtility::GetFlexibleWidth(const RectTransform& rect) {
+  return Ask(rect, &LayoutQueries::flexibleWidth);
+}
 float LayoutUtility::GetMinHeight(const RectTransform& rect) { return Ask(rect, &LayoutQueries::minHeight); }
 float LayoutUtility::GetPreferredHeight(const RectTransform& rect) {
   return Ask(rect, &LayoutQueries::preferredHeight);

@@ -71,7 +71,8 @@ void RectTransform::CheckSize() {
 }
 
 void RectTransform::NotifyListeners() {
-  for (RectResizeListener* listener : GetComponents<RectResizeListener>()) listener->OnRectTransformDimensionsChange();
+  for (RectResizeListener* listener : GetComponents<RectResizeListener>())
+    listener->OnRectTransformDimensionsChange();
 }
 
 bool RectTransform::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,

@@ -50,7 +50,8 @@ class RectTransform : public Component {
   static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                  const Camera* camera, Vector3& worldPoint);
   // Whether the screen point, carried onto the rectangle's plane as above, lies inside it.
-  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                           const Camera* camera);
 
   // Saved fields.
   Vector2 m_AnchorMin{0.5f, 0.5f};

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 void DescribeText(TypeBuilder<Text>& type) {
-  type.Field("text", &Text::m_Text).Field("fontSize", &Text::m_FontSize).Field("alignment", &Text::m_Alignment);
+  type.Field("text", &Text::m_Text)
+      .Field("fontSize", &Text::m_FontSize)
+      .Field("alignment", &Text::m_Alignment);
 }
 
 }  // namespace
@@ -35,15 +37,28 @@ void Text::set_alignment(TextAnchor value) {
   SetVerticesDirty();
 }
 
-std::vector<std::u16string> Text::Lines() const {
-  std::vector<std::u16string> lines(1);
-  for (char16_t unit : base::Utf8ToUtf16(m_Text)) {
-    if (unit == u'\n') {
-      lines.emplace_back();
-    } else {
-      lines.back().push_back(unit);
-    }
+const std::u16string& Text::units() const {
+  if (convertedText_ != m_Text) {
+    units_ = base::Utf8ToUtf16(m_Text);
+    convertedText_ = m_Text;
   }
+  return units_;
+}
+
+std::vector<Text::Line> Text::Lines() const {
+  const std::u16string& all = units();
+  std::vector<Line> lines;
+  Line current{0, 0, 0.0f};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == u'\n') {
+      lines.push_back(current);
+      current = Line{i + 1, 0, 0.0f};
+      continue;
+    }
+    ++current.length;
+    current.width += Advance(all[i]);
+  }
+  lines.push_back(current);
   return lines;
 }
 
@@ -52,15 +67,9 @@ float Text::Advance(char16_t unit) const {
   return unit < 0x1100 ? std::ceil(size / 2) : size;
 }
 
-float Text::LineWidth(const std::u16string& line) const {
-  float width = 0.0f;
-  for (char16_t unit : line) width += Advance(unit);
-  return width;
-}
-
 float Text::preferredWidth() const {
   float widest = 0.0f;
-  for (const std::u16string& line : Lines()) widest = std::max(widest, LineWidth(line));
+  for (const Line& line : Lines()) widest = std::max(widest, line.width);
   return widest;
 }
 
@@ -72,7 +81,8 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
   const RectTransform* rect = rectTransform();
   if (!rect || m_Text.empty()) return;
   const Rect area = rect->rect();
-  const std::vector<std::u16string> lines = Lines();
+  const std::vector<Line> lines = Lines();
+  const std::u16string& all = units();
   const auto size = static_cast<float>(m_FontSize);
   const int anchor = static_cast<int>(m_Alignment);
   const int column = anchor >= 0 && anchor <= 8 ? anchor % 3 : 0;
@@ -80,12 +90,13 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
   const float block = static_cast<float>(lines.size()) * size;
   const float top = row == 0 ? area.yMax() : row == 1 ? area.center().y + block / 2 : area.yMin() + block;
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    const std::u16string& line = lines[index];
-    const float width = LineWidth(line);
-    float x = column == 0 ? area.xMin() : column == 1 ? area.center().x - width / 2 : area.xMax() - width;
+    const Line& line = lines[index];
+    float x = column == 0   ? area.xMin()
+              : column == 1 ? area.center().x - line.width / 2
+                            : area.xMax() - line.width;
     const float lineTop = top - static_cast<float>(index) * size;
-    for (char16_t unit : line) {
-      const float advance = Advance(unit);
+    for (std::size_t i = line.start; i < line.start + line.length; ++i) {
+      const float advance = Advance(all[i]);
       AddQuad(mesh, Rect(x, lineTop - size, advance, size), m_Color);
       x += advance;
     }

@@ -39,6 +39,8 @@ class Text : public Graphic, public LayoutQueries {
 
   float preferredWidth() const override;
   float preferredHeight() const override;
+  // The text as UTF-16, converted again only after the text changed.
+  const std::u16string& units() const;
 
   // Saved fields.
   std::string m_Text;
@@ -49,10 +51,17 @@ class Text : public Graphic, public LayoutQueries {
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
-  // The text's lines as UTF-16, without their breaks.
-  std::vector<std::u16string> Lines() const;
+  // One line of the text: its units without the break, and its width.
+  struct Line {
+    std::size_t start;
+    std::size_t length;
+    float width;
+  };
+  std::vector<Line> Lines() const;
   float Advance(char16_t unit) const;
-  float LineWidth(const std::u16string& line) const;
+
+  mutable std::string convertedText_;
+  mutable std::u16string units_;
 };
 
 }  // namespace engine

@@ -29,6 +29,13 @@ void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream
   }
 }
 
+void VertexHelper::ReplaceWithTriangleStream(std::vector<UIVertex>&& stream) {
+  stream.resize(stream.size() / 3 * 3);
+  mesh_.vertices = std::move(stream);
+  mesh_.indices.resize(mesh_.vertices.size());
+  for (std::size_t i = 0; i < mesh_.indices.size(); ++i) mesh_.indices[i] = static_cast<int>(i);
+}
+
 void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
   stream.clear();
   stream.reserve(mesh_.indices.size());

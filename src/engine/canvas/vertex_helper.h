@@ -41,6 +41,8 @@ class VertexHelper {
   void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
   // The mesh as a triangle list, replacing what the list held.
   void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+  // Clears the mesh and makes it the triangle list (a trailing remainder dropped), taking its storage.
+  void ReplaceWithTriangleStream(std::vector<UIVertex>&& stream);
 
   const UIMesh& mesh() const { return mesh_; }
   UIMesh TakeMesh() { return std::move(mesh_); }

@@ -252,7 +252,9 @@ void Engine::RunDeferredDestroys() {
 
 int Engine::AddPhaseHook(FramePhase phase, PhaseHook hook) { return AddHook(phase, false, std::move(hook)); }
 
-int Engine::AddLeadPhaseHook(FramePhase phase, PhaseHook hook) { return AddHook(phase, true, std::move(hook)); }
+int Engine::AddLeadPhaseHook(FramePhase phase, PhaseHook hook) {
+  return AddHook(phase, true, std::move(hook));
+}
 
 int Engine::AddHook(FramePhase phase, bool lead, PhaseHook hook) {
   ENGINE_ASSERT_MAIN_THREAD("Engine::AddPhaseHook");

@@ -18,7 +18,8 @@ ENGINE_DEFINE_TYPE(PolygonCollider2D, "engine.PolygonCollider2D", &DescribePolyg
 bool PolygonCollider2D::OverlapPoint(Vector2 worldPoint) const {
   if (points.size() < 3) return false;
   const Transform* place = transform();
-  const Vector3 local3 = place->InverseTransformPoint(Vector3(worldPoint.x, worldPoint.y, place->position().z));
+  const Vector3 local3 =
+      place->InverseTransformPoint(Vector3(worldPoint.x, worldPoint.y, place->position().z));
   const Vector2 local(local3.x - offset.x, local3.y - offset.y);
   bool inside = false;
   for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {

@@ -47,7 +47,8 @@ ENGINE_DEFINE_TYPE(ShiftEffect, "test.ShiftEffect")
 class SwapMaterial : public engine::Behaviour, public engine::MaterialModifier {
   ENGINE_OBJECT(SwapMaterial, engine::Behaviour)
  public:
-  std::shared_ptr<engine::Material> GetModifiedMaterial(const std::shared_ptr<engine::Material>& base) override {
+  std::shared_ptr<engine::Material> GetModifiedMaterial(
+      const std::shared_ptr<engine::Material>& base) override {
     Journal() += "swap(" + base->name() + ");";
     return own;
   }
@@ -104,7 +105,8 @@ class CanvasTest : public EngineTest {
   }
   // A child of the parent with a rectangle of that size at that local position.
   template <class T>
-  T* Add(const std::string& name, engine::Vector2 size, engine::Vector2 at = {}, engine::Component* parent = nullptr) {
+  T* Add(const std::string& name, engine::Vector2 size, engine::Vector2 at = {},
+         engine::Component* parent = nullptr) {
     auto* object = engine::GameObject::Create(name);
     object->transform()->SetParent((parent ? parent : canvas)->transform(), false);
     object->transform()->set_localPosition(engine::Vector3(at.x, at.y, 0));
