@@ -30,6 +30,14 @@ void AnimationCurve::SortKeys() {
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+  if (index < 0 || index >= static_cast<int>(keys.size())) return -1;
+  keys.erase(keys.begin() + index);
+  auto place = std::upper_bound(keys.begin(), keys.end(), key.time,
+                                [](float t, const Keyframe& other) { return t < other.time; });
+  return static_cast<int>(keys.insert(place, key) - keys.begin());
+}
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0.0f;
   if (!(time > keys.front().time)) return keys.front().value;

@@ -28,6 +28,9 @@ struct AnimationCurve {
 
   float Evaluate(float time) const;
   void SortKeys();
+  // Puts key in place of the key at index and keeps the keys in time order; the key's new index, or
+  // -1 (and no change) for an index outside the keys.
+  int MoveKey(int index, const Keyframe& key);
 
   static const RecordInfo& StaticRecord();
 };

@@ -49,31 +49,45 @@ void Engine::Step(double deltaSeconds) {
     deltaSeconds = 0;
   }
   inStep_ = true;
+  RunHooks(FramePhase::AdvanceClocks, true);
   AdvanceClocks(deltaSeconds);
   Console::Instance().DeliverPending();
   RunHooks(FramePhase::AdvanceClocks);
+  RunHooks(FramePhase::LatchInput, true);
   RunHooks(FramePhase::LatchInput);
+  RunHooks(FramePhase::StartBehaviours, true);
   RunStarts();
   RunHooks(FramePhase::StartBehaviours);
+  RunHooks(FramePhase::FixedSteps, true);
   RunFixedSteps();
   RunHooks(FramePhase::FixedSteps);
+  RunHooks(FramePhase::Update, true);
   Run(kUpdate);
   RunInvokes();
   RunHooks(FramePhase::Update);
+  RunHooks(FramePhase::Coroutines, true);
   coroutines_.ResumeFrameWaits();
   RunHooks(FramePhase::Coroutines);
+  RunHooks(FramePhase::Navigation, true);
   RunHooks(FramePhase::Navigation);
+  RunHooks(FramePhase::Animators, true);
   RunHooks(FramePhase::Animators);
+  RunHooks(FramePhase::LateUpdate, true);
   Run(kLateUpdate);
   RunHooks(FramePhase::LateUpdate);
+  RunHooks(FramePhase::Render, true);
   RunHooks(FramePhase::Render);
+  RunHooks(FramePhase::Gui, true);
   Run(kOnGUI);
   RunHooks(FramePhase::Gui);
+  RunHooks(FramePhase::EndOfFrame, true);
   coroutines_.set_inEndOfFrame(true);
   coroutines_.ResumeEndOfFrameWaits();
   coroutines_.set_inEndOfFrame(false);
   RunHooks(FramePhase::EndOfFrame);
+  RunHooks(FramePhase::SceneLoads, true);
   RunHooks(FramePhase::SceneLoads);
+  RunHooks(FramePhase::DeferredDestroys, true);
   RunDeferredDestroys();
   RunHooks(FramePhase::DeferredDestroys);
   inStep_ = false;
@@ -236,10 +250,16 @@ void Engine::RunDeferredDestroys() {
   }
 }
 
-int Engine::AddPhaseHook(FramePhase phase, PhaseHook hook) {
+int Engine::AddPhaseHook(FramePhase phase, PhaseHook hook) { return AddHook(phase, false, std::move(hook)); }
+
+int Engine::AddLeadPhaseHook(FramePhase phase, PhaseHook hook) {
+  return AddHook(phase, true, std::move(hook));
+}
+
+int Engine::AddHook(FramePhase phase, bool lead, PhaseHook hook) {
   ENGINE_ASSERT_MAIN_THREAD("Engine::AddPhaseHook");
   int id = nextHookId_++;
-  hooks_.push_back(Hook{id, phase, std::make_shared<PhaseHook>(std::move(hook))});
+  hooks_.push_back(Hook{id, phase, lead, std::make_shared<PhaseHook>(std::move(hook))});
   return id;
 }
 
@@ -247,11 +267,11 @@ void Engine::RemovePhaseHook(int id) {
   std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
 }
 
-void Engine::RunHooks(FramePhase phase) {
+void Engine::RunHooks(FramePhase phase, bool lead) {
   if (hooks_.empty()) return;
   std::vector<std::shared_ptr<PhaseHook>> due;
   for (const auto& hook : hooks_) {
-    if (hook.phase == phase) due.push_back(hook.run);
+    if (hook.phase == phase && hook.lead == lead) due.push_back(hook.run);
   }
   for (const auto& run : due) GuardedCall(nullptr, [&run] { (*run)(); });
 }

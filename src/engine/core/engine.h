@@ -50,6 +50,9 @@ class Engine {
   // Hooks run after the engine's own work of their phase, in the order they were added; a hook that
   // throws is logged and the frame goes on. Returns an id for RemovePhaseHook.
   int AddPhaseHook(FramePhase phase, PhaseHook hook);
+  // The same, but the hook runs before the engine's own work of its phase (before the phase's other
+  // hooks in phases without work of their own).
+  int AddLeadPhaseHook(FramePhase phase, PhaseHook hook);
   void RemovePhaseHook(int id);
 
   // The loaded scenes, in load order; the first is the default scene.
@@ -99,6 +102,7 @@ class Engine {
   struct Hook {
     int id;
     FramePhase phase;
+    bool lead;
     std::shared_ptr<PhaseHook> run;
   };
 
@@ -120,7 +124,8 @@ class Engine {
   void Run(Callback callback);
   void Compact(Callback callback);
   void RunDeferredDestroys();
-  void RunHooks(FramePhase phase);
+  void RunHooks(FramePhase phase, bool lead = false);
+  int AddHook(FramePhase phase, bool lead, PhaseHook hook);
   void DestroyAllObjects();
 
   std::vector<std::unique_ptr<Scene>> scenes_;

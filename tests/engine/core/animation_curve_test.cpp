@@ -39,5 +39,15 @@ TEST(AnimationCurveTest, LoadingSortsTheKeysByTime) {
   EXPECT_EQ(record.fields[0].name, "keys");
 }
 
+TEST(AnimationCurveTest, MovingAKeyKeepsTheKeysInTimeOrder) {
+  AnimationCurve curve{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {2.0f, 5.0f, 0.0f, 0.0f}};
+  EXPECT_EQ(curve.MoveKey(1, {3.0f, 1.0f, 1.0f, 1.0f}), 2);
+  EXPECT_EQ(curve.keys[1].time, 2.0f);
+  EXPECT_EQ(curve.keys[2].time, 3.0f);
+  EXPECT_EQ(curve.MoveKey(3, {9.0f, 0.0f, 0.0f, 0.0f}), -1);
+  EXPECT_EQ(curve.MoveKey(-1, {9.0f, 0.0f, 0.0f, 0.0f}), -1);
+  EXPECT_EQ(curve.keys.size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine
