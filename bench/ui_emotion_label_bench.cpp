@@ -51,7 +51,8 @@ class PlacementFixture {
 
   double PlaceSeconds() {
     label_->set_text(text_);
-    for (int i = 0; i < kIcons; ++i) label_->AddELabelChild("#" + std::to_string(i), icons_[static_cast<size_t>(i)]);
+    for (int i = 0; i < kIcons; ++i)
+      label_->AddELabelChild("#" + std::to_string(i), icons_[static_cast<size_t>(i)]);
     return bench_timing::SecondsOf([this] { label_->ShowEmotionLabel(); });
   }
   double MeasureSeconds() const {
@@ -87,8 +88,9 @@ class GeometryFixture {
  public:
   GeometryFixture() {
     engine::Engine::Instance().Reset();
-    auto atlas = std::make_shared<widgets::UIAtlas>(std::make_shared<engine::Texture2D>(64, 64),
-                                                    std::vector<widgets::UISpriteData>{{"half", 0, 0, 32, 64}});
+    auto atlas =
+        std::make_shared<widgets::UIAtlas>(std::make_shared<engine::Texture2D>(64, 64),
+                                           std::vector<widgets::UISpriteData>{{"half", 0, 0, 32, 64}});
     for (int i = 0; i < kSprites; ++i) {
       auto* sprite = engine::GameObject::Create("Sprite")->AddComponent<widgets::UISprite>();
       sprite->set_atlas(atlas);

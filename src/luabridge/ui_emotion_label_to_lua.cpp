@@ -12,14 +12,19 @@ UIEmotionLabel& Label(int32_t comHandle, const char* operation) {
 
 }  // namespace
 
-int32_t UIEmotionLabelToLua::AddELabelChild(int32_t comHandle, const std::string& childmark, int32_t objHandle) {
+int32_t UIEmotionLabelToLua::AddELabelChild(int32_t comHandle, const std::string& childmark,
+                                            int32_t objHandle) {
   UIEmotionLabel& label = Label(comHandle, "AddELabelChild");
   return label.AddELabelChild(childmark, LuaObjectPool::singleton().GetGameObject(objHandle));
 }
 
-void UIEmotionLabelToLua::ShowEmotionLabel(int32_t comHandle) { Label(comHandle, "ShowEmotionLabel").ShowEmotionLabel(); }
+void UIEmotionLabelToLua::ShowEmotionLabel(int32_t comHandle) {
+  Label(comHandle, "ShowEmotionLabel").ShowEmotionLabel();
+}
 
-engine::Vector3 UIEmotionLabelToLua::GetLastPos(int32_t comHandle) { return Label(comHandle, "GetLastPos").GetLastPos(); }
+engine::Vector3 UIEmotionLabelToLua::GetLastPos(int32_t comHandle) {
+  return Label(comHandle, "GetLastPos").GetLastPos();
+}
 
 void UIEmotionLabelToLua::Register(luabind::ClassRegistry& registry) {
   registry.StaticClass("BrumelFramework.UIEmotionLabelToLua")

@@ -24,7 +24,8 @@ void DescribeFullTextureAdaptation(engine::TypeBuilder<FullTextureAdaptation>& t
 // Whole pixels of a widget side: the size rounded up, when finite and within the widget range.
 bool WidgetPixels(double size, int32_t& pixels) {
   const double whole = std::ceil(size);
-  if (!std::isfinite(whole) || whole < 0.0 || whole > static_cast<double>(std::numeric_limits<int32_t>::max()))
+  if (!std::isfinite(whole) || whole < 0.0 ||
+      whole > static_cast<double>(std::numeric_limits<int32_t>::max()))
     return false;
   pixels = static_cast<int32_t>(whole);
   return true;

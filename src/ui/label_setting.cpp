@@ -35,7 +35,8 @@ void LabelSetting::SetColor(widgets::UILabel* label, const engine::Color& textCo
   if (!label) return;
   label->set_color(textColor);
   const engine::Color none(0.0f, 0.0f, 0.0f, 0.0f);
-  if (!(outLineColor.r == none.r && outLineColor.g == none.g && outLineColor.b == none.b && outLineColor.a == none.a))
+  if (!(outLineColor.r == none.r && outLineColor.g == none.g && outLineColor.b == none.b &&
+        outLineColor.a == none.a))
     label->set_effectColor(outLineColor);
 }
 

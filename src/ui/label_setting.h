@@ -27,7 +27,8 @@ class LabelSetting : public engine::Behaviour {
 
   // Nothing for no label; else the text colour, and the effect colour unless the outline colour is
   // transparent black.
-  static void SetColor(widgets::UILabel* label, const engine::Color& textColor, const engine::Color& outLineColor);
+  static void SetColor(widgets::UILabel* label, const engine::Color& textColor,
+                       const engine::Color& outLineColor);
 
   // Saved fields.
   engine::Color m_TextColor = engine::Color::white;

@@ -68,7 +68,8 @@ std::vector<UIQuad> MirroredSlices(const widgets::UISpriteDrawing& drawing) {
 }
 
 const bool kRegistered = [] {
-  widgets::UIBasicSprite::RegisterFill(static_cast<int32_t>(Type::Mirror), &MirrorFillSpriteTypes::MirrorFill);
+  widgets::UIBasicSprite::RegisterFill(static_cast<int32_t>(Type::Mirror),
+                                       &MirrorFillSpriteTypes::MirrorFill);
   widgets::UIBasicSprite::RegisterFill(static_cast<int32_t>(Type::MirrorFilled),
                                        &MirrorFillSpriteTypes::MirrorFilledFill);
   widgets::UIBasicSprite::RegisterFill(static_cast<int32_t>(Type::SlicedFilled),

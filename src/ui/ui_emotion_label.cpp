@@ -43,7 +43,9 @@ class UIEmotionLabel::Positions {
   }
 
   int32_t count() const { return count_; }
-  int32_t index(int32_t place) const { return place < printedCount() ? printed_->indices[place] : extraIndex_; }
+  int32_t index(int32_t place) const {
+    return place < printedCount() ? printed_->indices[place] : extraIndex_;
+  }
   engine::Vector2 lowerLeft(int32_t place) const {
     return place < printedCount() ? printed_->points[static_cast<size_t>(place) * 2] : extra_;
   }
@@ -56,7 +58,8 @@ class UIEmotionLabel::Positions {
   int32_t PlaceAtOrBelow(int32_t index) const {
     if (count_ > 0 && index >= extraIndex_) return count_ - 1;
     const std::vector<int32_t>& indices = printed_->indices;
-    return static_cast<int32_t>(std::upper_bound(indices.begin(), indices.end(), index) - indices.begin()) - 1;
+    return static_cast<int32_t>(std::upper_bound(indices.begin(), indices.end(), index) - indices.begin()) -
+           1;
   }
   // The lower-left corner of the index's character; an index without a position gives the first
   // character's, and a text without printed characters the origin.
@@ -196,8 +199,8 @@ void UIEmotionLabel::CutAndShowEmotionLabel(std::u16string& working) {
     if (at == std::u16string::npos) return;
     engine::GameObject* go = mark.go.get();
     if (!go) {
-      engine::Debug::LogWarning("UIEmotionLabel::ShowEmotionLabel: the object of the mark \"" + mark.child_mark +
-                                    "\" is none or destroyed; the placement ends there",
+      engine::Debug::LogWarning("UIEmotionLabel::ShowEmotionLabel: the object of the mark \"" +
+                                    mark.child_mark + "\" is none or destroyed; the placement ends there",
                                 gameObject());
       return;
     }

@@ -76,7 +76,8 @@ class UIEmotionLabel : public widgets::UILabel {
                                           const std::vector<int32_t>& indicList, int32_t index);
   // Measures the text on the label: the midpoint of the character at the index, or of the last printed
   // one when the index is not printed; (0, 0, 0) when nothing prints.
-  static engine::Vector3 CalculateSinglePosition(widgets::UILabel& label, const std::string& text, int32_t index);
+  static engine::Vector3 CalculateSinglePosition(widgets::UILabel& label, const std::string& text,
+                                                 int32_t index);
   // Measures the text on the label: the extent of all its corners, the extremes starting from 0.
   static engine::Vector2 CalculatePrintedSize(widgets::UILabel& label, const std::string& text);
 

@@ -59,8 +59,9 @@ const UINameBind::Lookup& UINameBind::GetLookup() {
     DM.emplace();
     for (const BindPair& pair : binds) {
       if (!DM->emplace(pair.Name, pair.Widget).second) {
-        engine::Debug::Assert(false, "UINameBind::GetLookup: the name \"" + pair.Name + "\" is bound twice on " +
-                                         gameObject()->name() + "; the first binding counts",
+        engine::Debug::Assert(false,
+                              "UINameBind::GetLookup: the name \"" + pair.Name + "\" is bound twice on " +
+                                  gameObject()->name() + "; the first binding counts",
                               gameObject());
       }
     }

@@ -1,8 +1,6 @@
 #include "ui/ui_name_bind_to_lua.h"
 
 #include "luabind/class_registry.h"
-#include "ui/audit_atlas_change.h"
-#include "ui/full_texture_adaptation.h"
 
 namespace Vesk {
 
@@ -11,7 +9,9 @@ namespace {
 using BrumelFramework::LuaObjectPool;
 using Halcyra::UINameBind;
 
-int32_t OwnerOf(int32_t componentHandle) { return LuaObjectPool::ObjHolder::comHandleToObjHandle(componentHandle); }
+int32_t OwnerOf(int32_t componentHandle) {
+  return LuaObjectPool::ObjHolder::comHandleToObjHandle(componentHandle);
+}
 
 std::shared_ptr<UINameBind::BindPair> Shared(UINameBind::BindPair pair) {
   return std::make_shared<UINameBind::BindPair>(std::move(pair));
@@ -24,28 +24,25 @@ std::vector<std::shared_ptr<UINameBind::BindPair>> Shared(std::vector<UINameBind
   return shared;
 }
 
-template <class T>
-T* Com(int32_t comHandle) {
-  return BrumelFramework::ComponentToLua<T>::GetCom(comHandle);
-}
-
 void PublishNameBind(luabind::ClassRegistry& registry) {
   using Pair = UINameBind::BindPair;
   registry.Class<Pair>("Halcyra.UINameBind.BindPair")
       .Property(
-          "Name", [](const Pair& pair) { return pair.Name; }, [](Pair& pair, std::string name) { pair.Name = std::move(name); })
+          "Name", [](const Pair& pair) { return pair.Name; },
+          [](Pair& pair, std::string name) { pair.Name = std::move(name); })
       .Property(
           "Widget", [](const Pair& pair) { return pair.Widget.get(); },
           [](Pair& pair, engine::GameObject* widget) { pair.Widget = widget; });
   registry.Class<UINameBind>("Halcyra.UINameBind")
       .Component()
       .Method("Find", [](UINameBind& bind, const std::string& key) { return bind.Find(key); })
-      .Method("Search", [](const UINameBind& bind, const std::string& key) { return Shared(bind.Search(key)); })
+      .Method("Search",
+              [](const UINameBind& bind, const std::string& key) { return Shared(bind.Search(key)); })
       .Method("GetAllKeys", [](const UINameBind& bind) { return Shared(bind.GetAllKeys()); })
       .Method("Sort", &UINameBind::Sort);
 }
 
-void PublishFacades(luabind::ClassRegistry& registry) {
+void PublishFacade(luabind::ClassRegistry& registry) {
   registry.StaticClass("Vesk.UINameBindToLua")
       .Function("Find", &UINameBindToLua::Find)
       .Function("FindForce", &UINameBindToLua::FindForce)
@@ -53,14 +50,12 @@ void PublishFacades(luabind::ClassRegistry& registry) {
       .Function("GetAllKeys", &UINameBindToLua::GetAllKeys)
       .Function("GetAllHandle", &UINameBindToLua::GetAllHandle)
       .Function("Sort", &UINameBindToLua::Sort);
-  registry.StaticClass("Vesk.AuditAtlasChangeToLua").Function("SetAuditType", &AuditAtlasChangeToLua::SetAuditType);
-  registry.StaticClass("Vesk.FullTextureAdaptationToLua").Function("Refresh", &FullTextureAdaptationToLua::Refresh);
 }
 
 const bool kRegistered = [] {
   luabind::ClassRegistry& registry = luabind::ClassRegistry::Instance();
   PublishNameBind(registry);
-  PublishFacades(registry);
+  PublishFacade(registry);
   return true;
 }();
 
@@ -77,7 +72,7 @@ int32_t UINameBindToLua::FindForce(int32_t componentHandle, const std::string& n
 }
 
 std::vector<std::shared_ptr<UINameBindToLua::BindPair>> UINameBindToLua::Search(int32_t componentHandle,
-                                                                               const std::string& name) {
+                                                                                const std::string& name) {
   const UINameBind* bind = GetCom(componentHandle);
   return bind ? Shared(bind->Search(name)) : std::vector<std::shared_ptr<BindPair>>{};
 }
@@ -110,14 +105,6 @@ std::vector<int32_t> UINameBindToLua::GetAllHandle(int32_t componentHandle, cons
 
 void UINameBindToLua::Sort(int32_t componentHandle) {
   if (UINameBind* bind = GetCom(componentHandle)) bind->Sort();
-}
-
-void AuditAtlasChangeToLua::SetAuditType(int32_t comHandle, int32_t auditType) {
-  if (AuditAtlasChange* change = Com<AuditAtlasChange>(comHandle)) change->auditType = auditType;
-}
-
-void FullTextureAdaptationToLua::Refresh(int32_t comHandle) {
-  if (FullTextureAdaptation* adaptation = Com<FullTextureAdaptation>(comHandle)) adaptation->Refresh();
 }
 
 }  // namespace Vesk

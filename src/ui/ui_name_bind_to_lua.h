@@ -31,18 +31,4 @@ class UINameBindToLua : public BrumelFramework::ComponentToLua<Halcyra::UINameBi
   static void Sort(int32_t componentHandle);
 };
 
-// The scripts' hold on an atlas swapper by component handle; an unknown handle changes nothing.
-class AuditAtlasChangeToLua {
- public:
-  // Writes the audit type; sprites already swapped keep their atlas.
-  static void SetAuditType(int32_t comHandle, int32_t auditType);
-};
-
-// The scripts' hold on a full-screen texture sizer by component handle; an unknown handle does nothing.
-class FullTextureAdaptationToLua {
- public:
-  // Refreshes the size now, whatever it did before; the answer is dropped.
-  static void Refresh(int32_t comHandle);
-};
-
 }  // namespace Vesk

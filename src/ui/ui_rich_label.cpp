@@ -23,7 +23,8 @@ void UIRichLabel::Awake() {
   table = GetComponent<widgets::UITable>();
   widgets::UITable* layout = table.get();
   if (!layout) {
-    engine::Debug::LogError("UIRichLabel::Awake error!no UITable on obj=" + gameObject()->name(), gameObject());
+    engine::Debug::LogError("UIRichLabel::Awake error!no UITable on obj=" + gameObject()->name(),
+                            gameObject());
     return;
   }
   layout->pivot = static_cast<int32_t>(widgets::Pivot::Center);

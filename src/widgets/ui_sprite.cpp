@@ -33,7 +33,8 @@ bool UISprite::GetDrawing(UISpriteDrawing& drawing) const {
       {px(sprite->paddingLeft), px(sprite->paddingBottom), px(sprite->paddingRight), px(sprite->paddingTop)});
   drawing.uv = {px(sprite->x) / width, px(sprite->y) / height, (px(sprite->x) + px(sprite->width)) / width,
                 (px(sprite->y) + px(sprite->height)) / height};
-  drawing.border = {px(sprite->borderLeft), px(sprite->borderBottom), px(sprite->borderRight), px(sprite->borderTop)};
+  drawing.border = {px(sprite->borderLeft), px(sprite->borderBottom), px(sprite->borderRight),
+                    px(sprite->borderTop)};
   drawing.uvBorder = {drawing.border.x / width, drawing.border.y / height, drawing.border.z / width,
                       drawing.border.w / height};
   drawing.tileSize = {px(sprite->width), px(sprite->height)};

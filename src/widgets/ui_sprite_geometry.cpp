@@ -11,7 +11,9 @@ namespace {
 // Exact at both ends: t = 0 gives a, t = 1 gives b.
 float Lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
 
-engine::Vector2 Lerp(engine::Vector2 a, engine::Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+engine::Vector2 Lerp(engine::Vector2 a, engine::Vector2 b, float t) {
+  return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+}
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
@@ -192,7 +194,8 @@ bool RadialCut(UIQuad& quad, int pivot, int start, float amount) {
   return true;
 }
 
-void RadialFill360(const UIQuad& quad, float amount, bool invert, const engine::Color& color, UIGeometry& out) {
+void RadialFill360(const UIQuad& quad, float amount, bool invert, const engine::Color& color,
+                   UIGeometry& out) {
   const UIRect r{quad.xy[0].x, quad.xy[0].y, quad.xy[2].x, quad.xy[2].y};
   const UIRect t{quad.uv[0].x, quad.uv[0].y, quad.uv[2].x, quad.uv[2].y};
   const float mx = (r.x0 + r.x1) * 0.5f;

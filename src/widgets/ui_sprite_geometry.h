@@ -41,7 +41,13 @@ struct UIGeometry {
   void Add(const UIQuad& quad, const engine::Color& color);
 };
 
-enum class FillDirection : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+enum class FillDirection : int32_t {
+  Horizontal = 0,
+  Vertical = 1,
+  Radial90 = 2,
+  Radial180 = 3,
+  Radial360 = 4
+};
 
 // What a basic sprite hands its fill operation.
 struct UISpriteDrawing {
@@ -55,7 +61,9 @@ struct UISpriteDrawing {
   FillDirection fillDirection = FillDirection::Radial360;
   bool invert = false;
 
-  bool hasBorder() const { return border.x != 0.0f || border.y != 0.0f || border.z != 0.0f || border.w != 0.0f; }
+  bool hasBorder() const {
+    return border.x != 0.0f || border.y != 0.0f || border.z != 0.0f || border.w != 0.0f;
+  }
 };
 
 // The widget package's fill operations, by sprite type. Simple: one quad. Sliced (and advanced): nine
@@ -81,7 +89,8 @@ void SlicedQuads(const UISpriteDrawing& drawing, std::vector<UIQuad>& quads);
 // was, when the amount leaves nothing (0 or less); 1 or more keeps the whole quad.
 bool RadialCut(UIQuad& quad, int pivot, int start, float amount);
 // The radial 360 fill of one quad at the amount, as FilledFill builds it: up to four quads.
-void RadialFill360(const UIQuad& quad, float amount, bool invert, const engine::Color& color, UIGeometry& out);
+void RadialFill360(const UIQuad& quad, float amount, bool invert, const engine::Color& color,
+                   UIGeometry& out);
 
 // The most vertices a sprite's geometry holds (one mesh's limit).
 inline constexpr size_t kMaxVertices = 65000;

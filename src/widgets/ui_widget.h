@@ -123,7 +123,7 @@ class UIWidget : public engine::Behaviour {
 
   engine::Ref<UIPanel> panel_;  // the panel drawing the widget, while enabled
   uint64_t changeCount_ = 0;
-  int anchorStamp_ = -1;        // the pass that last placed it by its anchors
+  int anchorStamp_ = -1;  // the pass that last placed it by its anchors
   bool placingByAnchors_ = false;
 };
 

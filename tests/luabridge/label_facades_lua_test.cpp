@@ -205,11 +205,14 @@ TEST_F(LabelFacadesLuaTest, AuditTypeBackgroundLabelSettingsAndUnknownHandles) {
   EXPECT_EQ(background->height(), 1080);
 
   EXPECT_EQ(Find<widgets::UILabel>("Title")->text(), "Start");
-  EXPECT_EQ(Find<widgets::UILabel>("Missing")->text(), "title.none") << "a key the dictionary lacks gives itself";
-  EXPECT_EQ(Find<widgets::UILabel>("Off")->text(), "") << "without localisation nothing is shown when created";
+  EXPECT_EQ(Find<widgets::UILabel>("Missing")->text(), "title.none")
+      << "a key the dictionary lacks gives itself";
+  EXPECT_EQ(Find<widgets::UILabel>("Off")->text(), "")
+      << "without localisation nothing is shown when created";
 
   // The Vesk facades do nothing for an unknown handle; the two framework ones fail.
-  EXPECT_EQ(Eval("N.Find(0, 'chat') .. ',' .. N.GetAllKeys(0).n .. ',' .. N.GetAllHandle(123456, 'x').n"), "0,0,0");
+  EXPECT_EQ(Eval("N.Find(0, 'chat') .. ',' .. N.GetAllKeys(0).n .. ',' .. N.GetAllHandle(123456, 'x').n"),
+            "0,0,0");
   EXPECT_EQ(Eval("N.Search(0, '').n"), "0");
   Run("N.Sort(0) A.SetAuditType(0, 3) F.Refresh(99990001)");
   EXPECT_EQ(Eval("fails(E.ShowEmotionLabel, 0)"), "true");

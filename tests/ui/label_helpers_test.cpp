@@ -105,7 +105,8 @@ TEST_F(LabelHelpersTest, LabelSettingsShowTheKeyOrItsTextAndKeepTheLabelsColour)
   EXPECT_EQ(label->text(), "title.start");
   setting->set_key("title.other");
   EXPECT_EQ(capture->messages(engine::LogType::Error).size(), 1U);
-  EXPECT_EQ(setting->m_TextColor, engine::Color(0.0f, 0.0f, 1.0f, 1.0f)) << "taken from the label when created";
+  EXPECT_EQ(setting->m_TextColor, engine::Color(0.0f, 0.0f, 1.0f, 1.0f))
+      << "taken from the label when created";
   setting->set_useLocalization(false);
   EXPECT_EQ(label->text(), "title.other");
 
@@ -117,7 +118,8 @@ TEST_F(LabelHelpersTest, LabelSettingsShowTheKeyOrItsTextAndKeepTheLabelsColour)
 
   LabelSetting::SetColor(label, {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
   EXPECT_EQ(label->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-  EXPECT_NE(label->effectColor(), engine::Color(0.0f, 0.0f, 0.0f, 0.0f)) << "transparent black leaves the outline";
+  EXPECT_NE(label->effectColor(), engine::Color(0.0f, 0.0f, 0.0f, 0.0f))
+      << "transparent black leaves the outline";
   LabelSetting::SetColor(label, {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
   EXPECT_EQ(label->effectColor(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
   LabelSetting::SetColor(nullptr, {}, {});
@@ -145,9 +147,9 @@ TEST_F(LabelHelpersTest, TheOneLinePivotRule) {
     Pivot after;
   };
   const std::vector<Case> cases = {
-      {Pivot::TopLeft, true, Pivot::Top},        {Pivot::BottomLeft, true, Pivot::Bottom},
-      {Pivot::TopRight, true, Pivot::TopRight},  {Pivot::TopRight, false, Pivot::TopLeft},
-      {Pivot::Right, false, Pivot::Left},        {Pivot::BottomRight, false, Pivot::BottomLeft},
+      {Pivot::TopLeft, true, Pivot::Top},       {Pivot::BottomLeft, true, Pivot::Bottom},
+      {Pivot::TopRight, true, Pivot::TopRight}, {Pivot::TopRight, false, Pivot::TopLeft},
+      {Pivot::Right, false, Pivot::Left},       {Pivot::BottomRight, false, Pivot::BottomLeft},
       {Pivot::TopLeft, false, Pivot::TopLeft},
   };
   int turn = 0;
@@ -198,7 +200,8 @@ TEST_F(LabelHelpersTest, NameBindsFindByNameSortByFoldedNameAndKeepTheFirstOfARe
 
 TEST_F(LabelHelpersTest, TheAuditSwapChangesTheSpritesOfNamedAtlasesOnce) {
   auto atlas = [](const std::string& name) {
-    auto made = std::make_shared<widgets::UIAtlas>(nullptr, std::vector<widgets::UISpriteData>{{"s", 0, 0, 8, 8}});
+    auto made =
+        std::make_shared<widgets::UIAtlas>(nullptr, std::vector<widgets::UISpriteData>{{"s", 0, 0, 8, 8}});
     made->set_name(name);
     return made;
   };
@@ -213,8 +216,8 @@ TEST_F(LabelHelpersTest, TheAuditSwapChangesTheSpritesOfNamedAtlasesOnce) {
     std::shared_ptr<widgets::UIAtlas> second;
   };
   const std::vector<Case> cases = {
-      {0, normal, other}, {1, audit1, other}, {2, normal, otherAudit2}, {3, audit3, other}, {4, normal, other},
-      {-1, normal, other},
+      {0, normal, other}, {1, audit1, other}, {2, normal, otherAudit2},
+      {3, audit3, other}, {4, normal, other}, {-1, normal, other},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

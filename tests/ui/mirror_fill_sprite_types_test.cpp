@@ -22,7 +22,8 @@ class MirrorFillSpriteTypesTest : public widgets_testing::UISceneTest {
     UISceneTest::SetUp();
     atlas = std::make_shared<widgets::UIAtlas>(
         std::make_shared<engine::Texture2D>(200, 100),
-        std::vector<widgets::UISpriteData>{{"bordered", 0, 0, 100, 100, 20, 20, 20, 20}, {"plain", 0, 0, 100, 100}});
+        std::vector<widgets::UISpriteData>{{"bordered", 0, 0, 100, 100, 20, 20, 20, 20},
+                                           {"plain", 0, 0, 100, 100}});
     sprite = widgets_testing::AddWidget<widgets::UISprite>(root, "Sprite", 0, {}, 200, 100);
     sprite->set_atlas(atlas);
     sprite->set_spriteName("plain");
@@ -51,7 +52,8 @@ bool SameGeometry(const widgets::UIGeometry& a, const widgets::UIGeometry& b) {
 TEST_F(MirrorFillSpriteTypesTest, MirrorShowsThePictureReversedOnTheRight) {
   const widgets::UIGeometry mirror = Build(Type::Mirror);
   EXPECT_EQ(Xs(mirror), (std::vector<float>{-100, -100, 0, 0, 0, 0, 100, 100}));
-  EXPECT_EQ(mirror.uvs, (std::vector<Vector2>{{0, 0}, {0, 1}, {0.5f, 1}, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}, {0, 0}}));
+  EXPECT_EQ(mirror.uvs, (std::vector<Vector2>{
+                            {0, 0}, {0, 1}, {0.5f, 1}, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}, {0, 0}}));
 
   const widgets::UIGeometry vertical = Build(Type::MirrorVertically);
   ASSERT_EQ(vertical.verts.size(), 8U);
@@ -82,9 +84,12 @@ TEST_F(MirrorFillSpriteTypesTest, TheFilledTypesFollowTheFillAmount) {
     size_t quads;
   };
   const std::vector<Case> cases = {
-      {Type::MirrorFilled, 0.0f, 0},         {Type::MirrorFilled, 0.5f, 2},
-      {Type::SlicedFilled, 0.0f, 0},         {Type::SlicedFilled, 0.5f, 18},  // each of 9 quads: its right half
-      {Type::MirrorHorizonSliced, 0.0f, 0},  {Type::MirrorHorizonSliced, 0.5f, 24},
+      {Type::MirrorFilled, 0.0f, 0},
+      {Type::MirrorFilled, 0.5f, 2},
+      {Type::SlicedFilled, 0.0f, 0},
+      {Type::SlicedFilled, 0.5f, 18},  // each of 9 quads: its right half
+      {Type::MirrorHorizonSliced, 0.0f, 0},
+      {Type::MirrorHorizonSliced, 0.5f, 24},
       {Type::MirrorHorizonSliced, 1.0f, 12},
   };
   for (const Case& c : cases) {

@@ -106,7 +106,7 @@ TEST_F(UIEmotionLabelTest, TallObjectsGetLineBreaksAboveTheirLine) {
 
 TEST_F(UIEmotionLabelTest, TwoTallObjectsOnOneLineShareTheBreaksAndMoveTogether) {
   label->set_text("a#1b#2");
-  engine::GameObject* first = Icon(10, 60, "First");  // needs 2 lines
+  engine::GameObject* first = Icon(10, 60, "First");    // needs 2 lines
   engine::GameObject* second = Icon(10, 84, "Second");  // needs 3
   EXPECT_EQ(label->AddELabelChild("#1", first), 1);
   EXPECT_EQ(label->AddELabelChild("#2", second), 2);
@@ -211,9 +211,9 @@ TEST_F(UIEmotionLabelTest, GetLastPosIsJustBehindTheLastPrintedCharacter) {
 
 TEST_F(UIEmotionLabelTest, ThePivotOffsetsThePlacedObjects) {
   // Pivots 1 to 9 (top-left to bottom-right) of a 200 x 100 label; the first space at (10, -20).
-  const std::vector<engine::Vector3> expected = {{10, -20, 0},   {-90, -20, 0}, {-190, -20, 0},
-                                                 {10, 30, 0},    {-90, 30, 0},  {-190, 30, 0},
-                                                 {10, 80, 0},    {-90, 80, 0},  {-190, 80, 0}};
+  const std::vector<engine::Vector3> expected = {{10, -20, 0}, {-90, -20, 0}, {-190, -20, 0},
+                                                 {10, 30, 0},  {-90, 30, 0},  {-190, 30, 0},
+                                                 {10, 80, 0},  {-90, 80, 0},  {-190, 80, 0}};
   for (int32_t pivot = 0; pivot <= 10; ++pivot) {
     SCOPED_TRACE(pivot);
     NewLabel();
@@ -232,7 +232,8 @@ TEST_F(UIEmotionLabelTest, ObjectsTakeTheInverseOfTheLabelsScale) {
   EXPECT_EQ(label->text(), "\na ");
   label->transform()->set_localScale({0.0f, 1.0f, 1.0f});
   icon = ShowOne("a#x", 10, 60);
-  EXPECT_EQ(icon->transform()->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f)) << "a scale of 0 divides nothing";
+  EXPECT_EQ(icon->transform()->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f))
+      << "a scale of 0 divides nothing";
 }
 
 TEST_F(UIEmotionLabelTest, FurtherOperations) {

@@ -23,9 +23,10 @@ class UISpriteGeometryTest : public widgets_testing::UISceneTest {
  protected:
   void SetUp() override {
     UISceneTest::SetUp();
-    atlas = std::make_shared<UIAtlas>(std::make_shared<engine::Texture2D>(200, 100),
-                                      std::vector<UISpriteData>{{"half", 0, 0, 100, 100, 20, 20, 20, 20},
-                                                                {"padded", 0, 0, 100, 100, 0, 0, 0, 0, 10, 5, 0, 0}});
+    atlas = std::make_shared<UIAtlas>(
+        std::make_shared<engine::Texture2D>(200, 100),
+        std::vector<UISpriteData>{{"half", 0, 0, 100, 100, 20, 20, 20, 20},
+                                  {"padded", 0, 0, 100, 100, 0, 0, 0, 0, 10, 5, 0, 0}});
     sprite = widgets_testing::AddWidget<UISprite>(root, "Sprite", 0, {}, 200, 100);
     sprite->set_atlas(atlas);
     sprite->set_spriteName("half");
