@@ -20,15 +20,13 @@ constexpr int kIcons = 20;
 constexpr int kTextLength = 2000;
 constexpr int kSprites = 2000;
 
-// Words of ten characters with a mark every hundred characters.
+// Words of ten characters with a mark after every tenth word.
 std::string ChatText() {
   std::string text;
   int icons = 0;
-  while (static_cast<int>(text.size()) < kTextLength) {
+  for (int word = 1; static_cast<int>(text.size()) < kTextLength; ++word) {
     text += "chat word ";
-    if (text.size() % 100 == 0 && icons < kIcons) {
-      text += "#" + std::to_string(icons++) + " ";
-    }
+    if (word % 10 == 0 && icons < kIcons) text += "#" + std::to_string(icons++) + " ";
   }
   return text;
 }
@@ -55,6 +53,7 @@ class PlacementFixture {
       label_->AddELabelChild("#" + std::to_string(i), icons_[static_cast<size_t>(i)]);
     return bench_timing::SecondsOf([this] { label_->ShowEmotionLabel(); });
   }
+  bool AllPlaced() const { return label_->text().find('#') == std::string::npos; }
   double MeasureSeconds() const {
     const std::string laidOut = label_->text();
     widgets::TextPrintSettings settings{20, 0, 4, true, 600};
@@ -77,6 +76,7 @@ void BM_PlacementOverOneMeasurement(benchmark::State& state) {
     place += fixture.PlaceSeconds();
     measure += fixture.MeasureSeconds();
   }
+  if (!fixture.AllPlaced()) state.SkipWithError("a mark was left in the text");
   const double runs = static_cast<double>(state.iterations());
   state.counters["place_us"] = place / runs * 1e6;
   state.counters["measure_us"] = measure / runs * 1e6;
