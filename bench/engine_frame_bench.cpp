@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_idle_frame.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/engine.h"
@@ -25,13 +26,6 @@ class Updatable {
 // nothing a devirtualising compiler would leave.
 class Idler : public Updatable {
  public:
-  [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
-};
-
-class Idle : public engine::Behaviour {
-  ENGINE_OBJECT(Idle, engine::Behaviour)
-
- protected:
   [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
 };
 
@@ -78,7 +72,8 @@ BENCHMARK(BM_VirtualCallLoop);
 void BM_FrameWithIdleBehaviours(benchmark::State& state) {
   auto& engine = engine::Engine::Instance();
   engine.Reset();
-  for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("idle")->AddComponent<Idle>();
+  for (int i = 0; i < kObjects; ++i)
+    engine::GameObject::Create("idle")->AddComponent<bench_idle_frame::IdleBehaviour>();
   engine.Step(0.02);
   double baseline = VirtualCallLoopSeconds();
   auto begin = std::chrono::steady_clock::now();
@@ -119,7 +114,6 @@ BENCHMARK(BM_CoroutineResume);
 
 }  // namespace
 
-ENGINE_DEFINE_TYPE(Idle, "Bench.Idle")
 ENGINE_DEFINE_TYPE(RoutineHost, "Bench.RoutineHost")
 
 BENCHMARK_MAIN();

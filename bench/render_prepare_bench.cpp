@@ -4,33 +4,17 @@
 // after the first are counted by replacing the global allocator.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <unordered_map>
 #include <vector>
 
+#include "bench_allocation_count.h"
 #include "bench_timing.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "render/halcyra_renderer.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -87,9 +71,9 @@ void BM_PrepareOverLookups(benchmark::State& state) {
   long long allocated = 0;
   for (auto _ : state) {
     lookups += bench_timing::SecondsOf([&] { fixture.Lookups(); });
-    const long long before = allocations.load();
+    const long long before = bench_allocations::Count();
     prepare += bench_timing::SecondsOf([&] { fixture.Prepare(); });
-    allocated += allocations.load() - before;
+    allocated += bench_allocations::Count() - before;
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["prepare_us"] = prepare / frames * 1e6;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench_idle_frame.h"
 #include "bench_timing.h"
 #include "engine/anim/anim_testing.h"
 #include "engine/anim/animator.h"
@@ -26,32 +27,6 @@ namespace {
 constexpr int kAnimators = 1000;
 constexpr double kFrame = 1.0 / 40.0;
 
-class Idle : public engine::Behaviour {
-  ENGINE_OBJECT(Idle, engine::Behaviour)
-
- protected:
-  [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
-};
-
-}  // namespace
-
-ENGINE_DEFINE_TYPE(Idle, "Bench.Idle")
-
-namespace {
-
-// Seconds per frame, the best of several rounds of frames.
-double FrameSeconds() {
-  double best = 1e9;
-  for (int round = 0; round < 20; ++round) {
-    constexpr int kFrames = 40;
-    best = std::min(best, bench_timing::SecondsOf([] {
-                            for (int frame = 0; frame < kFrames; ++frame)
-                              engine::Engine::Instance().Step(kFrame);
-                          }) / kFrames);
-  }
-  return best;
-}
-
 std::shared_ptr<engine::AnimatorController> Walk() {
   return anim_testing::MakeController(R"(
     "clips": [{"name": "walk", "length": 1, "loop": true}],
@@ -66,9 +41,10 @@ std::shared_ptr<engine::AnimatorController> Walk() {
 void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
   auto& engine = engine::Engine::Instance();
   engine.Reset();
-  for (int i = 0; i < kAnimators; ++i) engine::GameObject::Create("idle")->AddComponent<Idle>();
+  for (int i = 0; i < kAnimators; ++i)
+    engine::GameObject::Create("idle")->AddComponent<bench_idle_frame::IdleBehaviour>();
   engine.Step(kFrame);
-  const double baseline = FrameSeconds();
+  const double baseline = bench_idle_frame::BestFrameSeconds(kFrame);
   engine.Reset();
 
   auto walk = Walk();

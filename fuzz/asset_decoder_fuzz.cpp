@@ -27,7 +27,8 @@ constexpr std::string_view kTags[] = {"TextAsset",
                                       "ScriptableObject",
                                       "GameObject",
                                       "AnimatorController",
-                                      "AnimatorOverrideController"};
+                                      "AnimatorOverrideController",
+                                      "Cubemap"};
 
 std::string Png() {
   engine::Texture2D texture(4, 4);

@@ -14,13 +14,14 @@ struct Entry {
 };
 
 // Kept in step with the table in docs/content-format.md.
-const std::array<Entry, 21> kTable = {{
+const std::array<Entry, 22> kTable = {{
     {".scene", {"Scene", true, true}},
     {".prefab", {"GameObject", true, false}},
     {".asset", {"ScriptableObject", true, false}},
     {".mat", {"Material", true, false}},
     {".sprite", {"Sprite", true, false}},
     {".shader", {"Shader", true, false}},
+    {".cubemap", {"Cubemap", true, false}},
     {".controller", {"AnimatorController", true, false}},
     {".overridecontroller", {"AnimatorOverrideController", true, false}},
     {".atlas", {"UIAtlas", true, false}},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/type_registry.h"
 
 namespace Vitrel {
 
@@ -78,3 +79,18 @@ class UnreferenceAssetsField {
 };
 
 }  // namespace Vitrel
+
+// Saved in content as its key, a text (a resource path).
+template <class T>
+struct engine::FieldTypeOf<Vitrel::UnreferenceAssetsField<T>> {
+  static const FieldType& Get() {
+    static const FieldType type = [] {
+      FieldType t{FieldKind::String};
+      t.savedMember = [](void* storage) -> void* {
+        return &static_cast<Vitrel::UnreferenceAssetsField<T>*>(storage)->assetKey;
+      };
+      return t;
+    }();
+    return type;
+  }
+};

@@ -93,12 +93,6 @@ namespace Vesk {
 
 namespace {
 
-// A Lua function as a listener's identity, so that removing finds the one added.
-struct LuaListenerKey {
-  luabind::LuaFunction function;
-  bool operator==(const LuaListenerKey& other) const { return function.SameValue(other.function); }
-};
-
 // One of the manager's switch events as scripts see it: Add(f) and Remove(f).
 class FlagEvent {
  public:
@@ -109,13 +103,13 @@ class FlagEvent {
   void Add(const luabind::LuaFunction& listener) {
     AudioManager* manager = manager_.get();
     if (!manager || !listener.valid()) return;
-    (manager->*listeners_)().AddKeyed(LuaListenerKey{listener},
+    (manager->*listeners_)().AddKeyed(luabind::FunctionKey{listener},
                                       [listener](bool flag) { listener.Call(flag); });
   }
   // Removes the listener added last with this function; false when there is none.
   bool Remove(const luabind::LuaFunction& listener) {
     AudioManager* manager = manager_.get();
-    return manager && (manager->*listeners_)().RemoveKeyed(LuaListenerKey{listener});
+    return manager && (manager->*listeners_)().RemoveKeyed(luabind::FunctionKey{listener});
   }
 
  private:

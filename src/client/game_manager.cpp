@@ -64,7 +64,7 @@ void GameManager::StopGame() {
   engine::Application::Quit();
 }
 
-void GameManager::Update() { SceneTouchDelegate::Singleton().Update(); }
+void GameManager::Update() { SceneTouchDelegate::Singleton()->Update(); }
 
 void GameManager::OnDestroy() {
   TearDown();

@@ -20,6 +20,13 @@ class SerializableDictionary : public base::OrderedMap<TKey, TValue> {
  public:
   using Map = base::OrderedMap<TKey, TValue>;
 
+  static constexpr const char* kDuplicateKey = "An item with the same key has already been added.";
+
+  // Adds an entry; a key that is there already fails with std::invalid_argument.
+  void Add(const TKey& key, TValue value) {
+    if (!Map::TryEmplace(key, std::move(value)).second) throw std::invalid_argument(kDuplicateKey);
+  }
+
   bool TryGetValue(const TKey& key, TValue& value) const {
     const TValue* found = Map::TryGet(key);
     if (found == nullptr) return false;
@@ -44,9 +51,7 @@ class SerializableDictionary : public base::OrderedMap<TKey, TValue> {
     Map::Clear();
     size_t pairs = std::min(_keys.size(), _values.size());
     for (size_t i = 0; i < pairs; ++i) {
-      if (!Map::TryEmplace(_keys[i], _values[i]).second) {
-        throw std::invalid_argument("An item with the same key has already been added.");
-      }
+      if (!Map::TryEmplace(_keys[i], _values[i]).second) throw std::invalid_argument(kDuplicateKey);
     }
     _keys.clear();
     _values.clear();

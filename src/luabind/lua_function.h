@@ -82,6 +82,12 @@ class LuaFunction : public LuaReference {
   }
 };
 
+// A Lua function as the identity of a handler, so that removing by the same function finds it.
+struct FunctionKey {
+  LuaFunction function;
+  bool operator==(const FunctionKey& other) const { return function.SameValue(other.function); }
+};
+
 template <>
 struct Value<LuaFunction> {
   static bool Is(lua_State* L, int i) { return lua_isnil(L, i) || lua_isfunction(L, i); }

@@ -17,26 +17,20 @@ namespace {
 
 using luabind::LuaFunction;
 
-// Finds a Lua function's handler again by the function's value.
-struct FunctionKey {
-  LuaFunction function;
-  bool operator==(const FunctionKey& other) const { return function.SameValue(other.function); }
-};
-
 class ClickEvent {
  public:
   explicit ClickEvent(UIEventListener& listener) : listener_(&listener) {}
 
   void Add(const LuaFunction& function) {
     if (!function.valid()) return;
-    Handlers().AddKeyed(FunctionKey{function},
+    Handlers().AddKeyed(luabind::FunctionKey{function},
                         [function](engine::GameObject* clicked) { function.Call(clicked); });
   }
   void Add(const std::shared_ptr<ClickHandler>& handler) {
     if (handler) Handlers().AddKeyed(handler, handler->function);
   }
   // Each takes out the handler added last with that function; false when there is none.
-  bool Remove(const LuaFunction& function) { return Handlers().RemoveKeyed(FunctionKey{function}); }
+  bool Remove(const LuaFunction& function) { return Handlers().RemoveKeyed(luabind::FunctionKey{function}); }
   bool Remove(const std::shared_ptr<ClickHandler>& handler) {
     return handler && Handlers().RemoveKeyed(handler);
   }

@@ -14,6 +14,7 @@ constexpr std::string_view kElementPrefix = "data[";
 
 // A field's storage, followed to the object when it holds one.
 PropertyValue Storage(const engine::FieldType& type, void* address) {
+  if (type.savedMember) address = type.savedMember(address);
   if (type.kind == FieldKind::Reference) return PropertyValue::Of(type.getReference(address));
   return {nullptr, &type, address};
 }

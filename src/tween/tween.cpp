@@ -94,10 +94,7 @@ Tween& Tween::SetEase(const engine::AnimationCurve& curve) {
 }
 
 Tween& Tween::SetTarget(engine::Object* target) {
-  if (TweenManager::Record* record = Manager().Find(*this)) {
-    record->target = target;
-    record->hasTarget = target != nullptr;
-  }
+  if (TweenManager::Record* record = Manager().Find(*this)) TweenManager::SetTarget(*record, target);
   return *this;
 }
 

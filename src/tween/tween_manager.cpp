@@ -36,9 +36,8 @@ Tween TweenManager::Add(std::unique_ptr<TweenValue> value, engine::Object* targe
   record.serial = nextSerial_++;
   record.alive = true;
   record.playing = true;
-  record.hasTarget = target != nullptr;
-  record.target = target;
   record.value = std::move(value);
+  SetTarget(record, target);
   record.duration = duration > 0.0f ? duration : 0.0f;
   record.rate = duration > 0.0f ? 1.0f / duration : 0.0f;
   order_.push_back(&record);
@@ -122,7 +121,7 @@ void TweenManager::EnsureStarted(Record& record) {
 }
 
 float TweenManager::Progress(const Record& record, float fraction) const {
-  if (record.curve && (record.ease == Ease::Unset || record.ease == Ease::Custom)) {
+  if ((record.ease == Ease::Unset || record.ease == Ease::Custom) && record.curve) {
     return record.curve->Evaluate(fraction);
   }
   return Evaluate(record.ease, fraction, record.overshoot);
@@ -151,7 +150,14 @@ void TweenManager::Run(const Record& record, const Tween::Callback& callback) {
 }
 
 bool TweenManager::TargetAlive(const Record& record) const {
-  return (!record.hasTarget || record.target.get() != nullptr) && record.value->Alive();
+  return (!record.hasTarget || record.target.get() != nullptr) &&
+         (record.valueOnTarget || record.value->Alive());
+}
+
+void TweenManager::SetTarget(Record& record, engine::Object* target) {
+  record.target = target;
+  record.hasTarget = target != nullptr;
+  record.valueOnTarget = target && record.value->BoundTo(target);
 }
 
 TweenManager::Record* TweenManager::Find(const Tween& tween) {

@@ -52,8 +52,9 @@ class TweenManager {
     bool playing = false;
     bool backwards = false;
     bool hasTarget = false;
-    bool startRead = false;   // the value has read its start
-    bool playedOnce = false;  // a step has played the tween (its start callback ran)
+    bool valueOnTarget = false;  // the value lives on the target: the target's check covers it
+    bool startRead = false;      // the value has read its start
+    bool playedOnce = false;     // a step has played the tween (its start callback ran)
     bool complete = false;
     bool autoKill = true;
     uint32_t slot = 0;
@@ -83,6 +84,7 @@ class TweenManager {
   // The live record of the handle whose target still exists; a record whose target is gone is killed.
   Record* FindUsable(const Tween& tween);
   bool TargetAlive(const Record& record) const;
+  static void SetTarget(Record& record, engine::Object* target);
 
   void Advance(Record& record, float deltaTime);
   void Complete(Record& record);

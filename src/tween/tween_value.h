@@ -13,6 +13,8 @@ class TweenValue {
   virtual ~TweenValue() = default;
 
   bool Alive() const { return !bound_ || object_.get() != nullptr; }
+  // Whether the value lives on that object, so that it is alive exactly while the object is.
+  bool BoundTo(const engine::Object* object) const { return bound_ && object_.get() == object; }
   // At the tween's first step, or when it must reach its end before it stepped.
   virtual void ReadStart() = 0;
   // Progress 0 is the start value and 1 the end value; eases may go beyond both.

@@ -14,6 +14,7 @@
 #include "engine/core/math/plane.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "widgets/ui_event_receiver.h"
@@ -30,6 +31,8 @@ struct EventState {
   engine::Ref<UICamera> current;
   const UICamera::Touch* handling = nullptr;
   engine::Ref<engine::GameObject> hovered;
+  int hoveredFrame = -1;  // the frame `hovered` was last made current in
+  int hoveredResets = 0;  // the engine's reset count then
   engine::Ref<engine::GameObject> selected;
   std::optional<engine::Vector2> lastPointer;  // where the hover was last tested
 };
@@ -244,6 +247,29 @@ void ProcessTouch(const engine::Touch& input) {
   }
 }
 
+engine::Vector2 MousePointer() {
+  const engine::Vector3 mouse = engine::Input::mousePosition();
+  return {mouse.x, mouse.y};
+}
+
+// Makes the hover this frame's, once a frame, whoever asks first: tested again when the pointer moved or
+// the primary button is held or released; a still pointer keeps it unless it was deactivated.
+void RefreshHovered() {
+  EventState& state = State();
+  const int resets = engine::Engine::Instance().resets();
+  if (state.hoveredFrame == engine::Time::frameCount() && state.hoveredResets == resets) return;
+  state.hoveredFrame = engine::Time::frameCount();
+  state.hoveredResets = resets;
+  const engine::Vector2 pointer = MousePointer();
+  const bool buttonActive = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0);
+  if (!state.lastPointer || *state.lastPointer != pointer || buttonActive) {
+    state.hovered = UICamera::Raycast(pointer);
+  } else if (state.hovered && !state.hovered->activeInHierarchy()) {
+    state.hovered.reset();
+  }
+  state.lastPointer = pointer;
+}
+
 void ProcessMouse(engine::Vector2 position) {
   if (engine::Input::GetMouseButtonDown(0)) {
     Begin(UICamera::kMouseId, position);
@@ -261,7 +287,10 @@ UICamera* UICamera::currentCamera() { return State().current.get(); }
 
 const UICamera::Touch* UICamera::currentTouch() { return State().handling; }
 
-engine::GameObject* UICamera::hoveredObject() { return State().hovered.get(); }
+engine::GameObject* UICamera::hoveredObject() {
+  RefreshHovered();
+  return State().hovered.get();
+}
 
 engine::GameObject* UICamera::GetPressed(int32_t touchId) {
   auto found = State().touches.find(touchId);
@@ -299,18 +328,9 @@ engine::GameObject* UICamera::Raycast(engine::Vector2 screenPoint, UICamera** ca
 }
 
 void UICamera::ProcessEvents() {
-  const engine::Vector3 mouse = engine::Input::mousePosition();
-  const engine::Vector2 pointer{mouse.x, mouse.y};
-  EventState& state = State();
-  const bool buttonActive = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0);
-  if (!state.lastPointer || *state.lastPointer != pointer || buttonActive) {
-    state.hovered = Raycast(pointer);
-  } else if (state.hovered && !state.hovered->activeInHierarchy()) {
-    state.hovered.reset();
-  }
-  state.lastPointer = pointer;
+  RefreshHovered();
   for (const engine::Touch& touch : engine::Input::touches()) ProcessTouch(touch);
-  ProcessMouse(pointer);
+  ProcessMouse(MousePointer());
 }
 
 engine::Camera* UICamera::cachedCamera() const { return GetComponent<engine::Camera>(); }
@@ -334,6 +354,7 @@ void UICamera::OnDisable() {
   if (!state.cameras.empty()) return;
   state.touches.clear();
   state.hovered.reset();
+  state.hoveredFrame = -1;
   state.current.reset();
   state.selected.reset();
   state.lastPointer.reset();

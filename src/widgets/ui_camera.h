@@ -56,8 +56,9 @@ class UICamera : public engine::Behaviour {
   static UICamera* currentCamera();
   // The touch being handled; nullptr outside the event system's dispatch.
   static const Touch* currentTouch();
-  // What the mouse pointer is over: tested again in the frames where the pointer moved or the
-  // primary button is held or released, and dropped when it is deactivated.
+  // What the mouse pointer is over this frame, also when asked before the event system's update has
+  // run: tested again in the frames where the pointer moved or the primary button is held or released,
+  // and dropped when it is deactivated.
   static engine::GameObject* hoveredObject();
   // What the touch (or kMouseId) presses; nullptr when it presses nothing.
   static engine::GameObject* GetPressed(int32_t touchId);

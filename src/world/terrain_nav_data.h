@@ -7,7 +7,8 @@
 
 namespace Vesk {
 
-// The ground heights of a scene's walkable cells, one world unit apart, baked in the editor.
+// The ground heights of a scene's walkable cells, one world unit apart at whole coordinates, baked in
+// the editor from the navigation mesh. It keeps its object on the layer "ColliderScene".
 class TerrainNavData : public engine::Behaviour {
   ENGINE_OBJECT(TerrainNavData, engine::Behaviour)
 
@@ -29,8 +30,24 @@ class TerrainNavData : public engine::Behaviour {
     }
   };
 
+  static constexpr float kRayHeight = 500.0f;
+
+  // The height of the cell nearest to (x, z), halves rounding to the even cell; 0 for a cell without
+  // data and for a coordinate that names no cell (not finite, or beyond the 32-bit range).
+  float GetHeight(float x, float z) const;
+
+  // The editor's bake, refused while the game is playing: the navigation mesh becomes this object's
+  // mesh collider (the object is put at the origin, unturned and unscaled), then for every whole x and
+  // z from 0 up to the extent of the object tagged "TerSize" a ray straight down from a height of 500,
+  // against the colliders of this object's layer only, gives the height of that cell; the grid is
+  // replaced as a whole, keeping only the columns that had a hit.
+  void CollectData();
+
   // Saved field.
   XToY heightData;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace Vesk

@@ -22,6 +22,7 @@
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/screen.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find_game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -34,6 +35,7 @@
 #include "net/network_manager.h"
 #include "support/built_assets.h"
 #include "support/built_content.h"
+#include "world/scene_data_holder.h"
 #include "world/scene_touch_delegate.h"
 
 namespace {
@@ -214,15 +216,22 @@ TEST_F(GameManagerTest, GivesSceneTouchItsFrame) {
   camera->transform()->set_position({3.0f, 10.0f, 5.0f});
   camera->transform()->set_eulerAngles({90.0f, 0.0f, 0.0f});
   camera->AddComponent<engine::Camera>();
-  SceneTouchDelegate::Singleton().SetTouchHandlers(
-      nullptr, [](const engine::Vector3&) { Records().push_back("down"); }, nullptr);
+  engine::GameObject::Create("SceneData")->AddComponent<SceneDataHolder>();
+  engine::GameObject* ground = engine::GameObject::Create("Ground");
+  ground->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
   StartGame();
+  Run(R"(
+    Vesk.SceneTouchDelegate.RegisterLuaEvent(function() Record.Add('up') end, function() Record.Add('down') end, nil)
+    Vesk.SceneTouchDelegate.Singleton().TouchLayerMask = 1
+  )");
   engine::Input::SetMousePosition({960.0f, 540.0f, 0.0f});
   engine::Input::PressMouseButton(0);
   engine::Engine::Instance().Step(0.02);
-  SceneTouchDelegate::Singleton().SetTouchHandlers(nullptr, nullptr, nullptr);
+  engine::Input::ReleaseMouseButton(0);
+  engine::Engine::Instance().Step(0.02);
+  Run("Vesk.SceneTouchDelegate.RegisterLuaEvent(nil, nil, nil)");
   engine::Input::Reset();
-  EXPECT_EQ(Records(), (std::vector<std::string>{"main", "down"}));
+  EXPECT_EQ(Records(), (std::vector<std::string>{"main", "down", "up"}));
 }
 
 TEST_F(GameManagerTest, AGameManagerAfterBootKeepsTheStoredInterfaceSetting) {

@@ -1,6 +1,7 @@
 // The small component facades driven from Lua through handles: the box collider, behaviours, renderer
 // materials, the sky box, role combination, the icon renderer, saved key-value data, the named-object
-// search and the crash-report agent; which operations are guarded, and the failure texts of the others.
+// search, the crash-report agent and the spring motion of a scrolled panel; which operations are
+// guarded, and the failure texts of the others.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +23,7 @@
 #include "luabridge/data_holder.h"
 #include "luabridge/lua_manager_fixture.h"
 #include "render/icon_render.h"
+#include "widgets/ui_spring_panel.h"
 #include "world/role_combine.h"
 
 namespace {
@@ -373,6 +375,42 @@ TEST_F(SmallComponentFacadesTest, IconSceneSearchAndCrashReportAgent) {
                 {"CrashReportAgent", "ConfigDefault", {"channel7", "1.2.3", "vip", "3"}, "main"},
                 {"CrashReportAgent", "ConfigAutoQuitApplication", {"true"}, "main"},
                 {"CrashReportAgent", "ConfigAutoQuitApplication", {"false"}, "main"}}));
+}
+
+TEST_F(SmallComponentFacadesTest, BeginMoveSpringsTheObjectOfAnObjectHandle) {
+  GameObject* list = GameObject::Create("List");
+  Publish("list", list);
+  Run("SP = BrumelFramework.SpringPanelToLua");
+  EXPECT_EQ(Try("SP.BeginMove(list, Vector3.New(0, 40, 0), 8.9)"), "");
+  auto* spring = list->GetComponent<widgets::SpringPanel>();
+  ASSERT_NE(spring, nullptr) << "added to the object";
+  EXPECT_EQ(spring->strength, 8.0f) << "a whole strength";
+  Step(0.1);
+  const float y = list->transform()->localPosition().y;
+  EXPECT_GT(y, 0.0f);
+  EXPECT_LT(y, 40.0f);
+  for (int frame = 0; frame < 100 && spring->enabled(); ++frame) Step(0.1);
+  EXPECT_EQ(list->transform()->localPosition(), engine::Vector3(0, 40, 0));
+  EXPECT_FALSE(spring->enabled());
+
+  EXPECT_EQ(Try("SP.BeginMove(list, Vector3.New(0, 0, 0), 10)"), "");
+  EXPECT_EQ(list->GetComponents<widgets::SpringPanel>().size(), 1u) << "the same spring again";
+  EXPECT_TRUE(spring->enabled());
+
+  // A handle naming no object fails after the pool's report (none for 0); a negative strength fails
+  // the spring's own check; neither adds a spring.
+  GameObject* still = GameObject::Create("Still");
+  Publish("still", still);
+  Run("gone = G.New() G.DestroyObjHandle(gone) reports = {}");
+  EXPECT_EQ(Try("SP.BeginMove(gone, Vector3.New(0, 1, 0), 5)"),
+            "fail:SpringPanelToLua::BeginMove error!obj is null!obj handle=" + Eval("gone"));
+  EXPECT_EQ(Eval("reports[1]"), "LuaObjectPool::GetGameObject get NULL!obj handle=" + Eval("gone"));
+  EXPECT_EQ(Try("SP.BeginMove(0, Vector3.New(0, 1, 0), 5)"),
+            "fail:SpringPanelToLua::BeginMove error!obj is null!obj handle=0");
+  EXPECT_EQ(Eval("#reports"), "1");
+  EXPECT_NE(Try("SP.BeginMove(still, Vector3.New(0, 1, 0), -1)").find("fail:SpringPanel::Begin"),
+            std::string::npos);
+  EXPECT_EQ(still->GetComponent<widgets::SpringPanel>(), nullptr);
 }
 
 }  // namespace

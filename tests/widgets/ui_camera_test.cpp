@@ -45,10 +45,22 @@ class ThrowingReceiver : public engine::Behaviour, public widgets::UIEventReceiv
   void OnPress(bool) override { throw std::runtime_error("receiver broke"); }
 };
 
+// Notes in its update what the event system's hovered object is.
+class HoverProbe : public engine::Behaviour {
+  ENGINE_OBJECT(HoverProbe, engine::Behaviour)
+
+ protected:
+  void Update() override {
+    engine::GameObject* hovered = widgets::UICamera::hoveredObject();
+    Heard().push_back(hovered ? hovered->name() : "nothing");
+  }
+};
+
 }  // namespace
 
 ENGINE_DEFINE_TYPE(EventRecorder, "Testing.EventRecorder")
 ENGINE_DEFINE_TYPE(ThrowingReceiver, "Testing.ThrowingReceiver")
+ENGINE_DEFINE_TYPE(HoverProbe, "Testing.HoverProbe")
 
 namespace widgets {
 namespace {
@@ -192,6 +204,20 @@ TEST_F(UICameraTest, TheMouseButtonPressesClicksAndHovers) {
   EXPECT_EQ(Heard(), (std::vector<std::string>{"Button press", "Button drag 392,0", "Button release"}))
       << "the move of the release frame comes first";
   EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+}
+
+TEST_F(UICameraTest, TheHoveredObjectIsThisFramesWhateverUpdatesFirst) {
+  Button(root, "Button", 0);
+  engine::GameObject::Create("Probe")->AddComponent<HoverProbe>();
+  Step();
+  uiCamera->set_enabled(false);
+  uiCamera->set_enabled(true);  // its update now comes after the probe's
+  Heard().clear();
+  engine::Input::SetMousePosition({Screen(5, 5).x, Screen(5, 5).y, 0});
+  Step();
+  engine::Input::SetMousePosition({Screen(400, 5).x, Screen(400, 5).y, 0});
+  Step();
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"Button", "nothing"}));
 }
 
 TEST_F(UICameraTest, EveryReceiverOfTheObjectHearsAndAFailingOneIsLogged) {

@@ -10,6 +10,8 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/audio_clip.h"
+#include "engine/assets/cubemap.h"
+#include "engine/assets/image_decoder.h"
 #include "engine/assets/material.h"
 #include "engine/assets/scriptable_object.h"
 #include "engine/assets/shader.h"
@@ -114,11 +116,21 @@ std::shared_ptr<Object> DecodeShader(const BundlePayload& payload, const std::st
   return std::make_shared<Shader>(name->get<std::string>(), std::move(properties), queue.get<int>());
 }
 
+std::shared_ptr<Object> DecodeCubemap(const BundlePayload& payload, const std::string& source) {
+  Json document = ParseObject(payload.bytes, source);
+  const Json& size = document.value("size", Json(1));
+  if (!size.is_number_integer() || size.get<int64_t>() < 1 || size.get<int64_t>() > kMaxImageSide) {
+    throw BadPayload("a cubemap's \"size\" must be a whole number from 1 to " +
+                     std::to_string(kMaxImageSide));
+  }
+  return std::make_shared<Cubemap>(size.get<int>());
+}
+
 std::shared_ptr<Shader> MaterialShader(const Json& document) {
   auto shader = document.find("shader");
   if (shader == document.end() || shader->is_null()) return nullptr;
-  std::shared_ptr<Shader> found = shader->is_string() ? Shader::Find(shader->get<std::string>())
-                                                      : Reference<Shader>(*shader);
+  std::shared_ptr<Shader> found =
+      shader->is_string() ? Shader::Find(shader->get<std::string>()) : Reference<Shader>(*shader);
   if (!found) Debug::LogError("Material shader not found: " + shader->dump());
   return found;
 }
@@ -160,13 +172,15 @@ std::shared_ptr<Object> DecodeSprite(const BundlePayload& payload, const std::st
   auto rect = document.contains("rect") ? Numbers(document["rect"], 4, "rect")
                                         : std::array<float, 4>{0, 0, static_cast<float>(texture->width()),
                                                                static_cast<float>(texture->height())};
-  auto pivot = document.contains("pivot") ? Numbers(document["pivot"], 2, "pivot") : std::array<float, 4>{0.5f, 0.5f};
-  auto border = document.contains("border") ? Numbers(document["border"], 4, "border") : std::array<float, 4>{};
+  auto pivot =
+      document.contains("pivot") ? Numbers(document["pivot"], 2, "pivot") : std::array<float, 4>{0.5f, 0.5f};
+  auto border =
+      document.contains("border") ? Numbers(document["border"], 4, "border") : std::array<float, 4>{};
   const Json& ppu = document.value("pixelsPerUnit", Json(100.0));
   if (!ppu.is_number()) throw BadPayload("pixelsPerUnit must be a number");
-  std::shared_ptr<Sprite> sprite =
-      Sprite::Create(std::move(texture), Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
-                     ppu.get<float>(), Vector4(border[0], border[1], border[2], border[3]));
+  std::shared_ptr<Sprite> sprite = Sprite::Create(
+      std::move(texture), Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
+      ppu.get<float>(), Vector4(border[0], border[1], border[2], border[3]));
   if (!sprite) throw BadPayload("the sprite's rect does not lie inside its texture");
   return sprite;
 }
@@ -187,7 +201,8 @@ std::shared_ptr<Object> DecodeScriptableObject(const BundlePayload& payload, con
   std::shared_ptr<ScriptableObject> object = ScriptableObject::CreateInstance(type);
   if (!object) throw BadPayload("\"" + type + "\" is no registered ScriptableObject class");
   AssetReferences references;
-  FieldReader(references, source).ReadObject(object->GetType(), *object, ObjectOrEmpty(document, "fields"), "fields");
+  FieldReader(references, source)
+      .ReadObject(object->GetType(), *object, ObjectOrEmpty(document, "fields"), "fields");
   return object;
 }
 
@@ -228,6 +243,7 @@ std::vector<Decoder>& Decoders() {
       {"AssetBundleManifest", &AssetBundleManifest::StaticType(), DecodeManifest},
       {"Shader", &Shader::StaticType(), DecodeShader},
       {"Material", &Material::StaticType(), DecodeMaterial},
+      {"Cubemap", &Cubemap::StaticType(), DecodeCubemap},
       {"Sprite", &Sprite::StaticType(), DecodeSprite},
       {"ScriptableObject", &ScriptableObject::StaticType(), DecodeScriptableObject},
       {"AnimatorController", &AnimatorController::StaticType(), DecodeAnimatorController},
@@ -264,8 +280,8 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag) {
   return DecoderOf(tag) ? TypeRegistry::Instance().Find(tag) : nullptr;
 }
 
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
-                                    std::string* error) {
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload,
+                                    const std::string& source, std::string* error) {
   const Decoder* decoder = DecoderOf(tag);
   if (!decoder) {
     *error = "no asset type \"" + std::string(tag) + "\"";

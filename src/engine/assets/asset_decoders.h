@@ -20,6 +20,7 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 //   AudioClip            a WAV file
 //   AssetBundleManifest  the manifest's JSON
 //   Shader               {"name": "UI/Grayscale"}
+//   Cubemap              {"size": n}, the face size in pixels (1 when left out)
 //   Material             {"shader": NAME or ASSET, "floats": {NAME: n}, "colors": {NAME: [r,g,b,a]},
 //                         "vectors": {NAME: [x,y,z,w]}, "textures": {NAME: ASSET or null},
 //                         "keywords": [NAME, ...]}   (every key optional)
@@ -33,8 +34,8 @@ const TypeInfo* AssetTypeOfTag(std::string_view tag);
 // where ASSET is an asset reference {"$bundle": "ui/common", "$asset": "logo"} into an open bundle.
 // `source` names the payload in messages. None with the reason in `error` when the payload does not
 // make such an asset.
-std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload, const std::string& source,
-                                    std::string* error);
+std::shared_ptr<Object> DecodeAsset(std::string_view tag, const BundlePayload& payload,
+                                    const std::string& source, std::string* error);
 
 // Adds the asset type of a layer above the engine (the render layer's meshes, the widget package's atlases and fonts): payloads of
 // that tag decode through `decode`, which throws std::exception with the reason for a bad payload.

@@ -333,6 +333,7 @@ void Engine::Reset() {
   coroutines_.set_fixedStep(0);
   Time::state() = Time::State{};
   inStep_ = false;
+  ++resets_;
 }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ class Engine {
   // For tests: destroys every object, empties the queues and resets the clocks to their defaults.
   // Phase hooks stay.
   void Reset();
+  // How many times Reset has run, so caches kept outside the engine can tell a reset apart from a frame.
+  int resets() const { return resets_; }
 
  private:
   friend class Behaviour;
@@ -134,6 +136,7 @@ class Engine {
   int nextHookId_ = 1;
   long long fixedStep_ = 0;
   bool inStep_ = false;
+  int resets_ = 0;
 };
 
 }  // namespace engine

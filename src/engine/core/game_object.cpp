@@ -204,7 +204,7 @@ std::shared_ptr<GameObject> GameObject::TakeFromOwner() {
     return owned;
   };
   if (Transform* parent = transform_->parent_) {
-    transform_->parent_ = nullptr;
+    transform_->LinkParent(nullptr);
     return take(parent->children_);
   }
   return scene_ ? take(scene_->roots_) : nullptr;
@@ -234,7 +234,7 @@ void GameObject::DestroyNow() {
   auto rest = std::move(transform_->children_);
   transform_->children_.clear();
   for (const auto& child : rest) {
-    child->transform_->parent_ = nullptr;
+    child->transform_->LinkParent(nullptr);
     child->DestroyNow();
   }
   activeInHierarchy_ = false;

@@ -12,6 +12,12 @@ namespace {
 
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// How far from 1 a rotation's squared length may be for its conjugate to invert it within a few
+// float steps.
+constexpr float kUnitTolerance = 1e-6f;
+
 }  // namespace
 
 ENGINE_DEFINE_TYPE(Transform, "engine.Transform")
@@ -33,7 +39,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::shared_ptr<GameObject> owned = object->TakeFromOwner();
   if (!owned) return;
   if (parent) {
-    parent_ = parent;
+    LinkParent(parent);
     parent->children_.push_back(std::move(owned));
   } else {
     scene->roots_.push_back(std::move(owned));
@@ -46,8 +52,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     set_localScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                     SafeDivide(worldScale.z, parentScale.z)});
   }
-  ++poseVersion_;
   object->RefreshActivation();
+}
+
+void Transform::LinkParent(Transform* parent) {
+  parent_ = parent;
+  PoseChanged();
 }
 
 Transform* Transform::root() const {
@@ -120,24 +130,12 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(node);
 }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
-}
-
 void Transform::set_position(Vector3 position) {
-  set_localPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position);
+  set_localPosition(parent_ ? parent_->worldInverse().worldToLocal.MultiplyPoint3x4(position) : position);
 }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::set_rotation(Quaternion rotation) {
-  set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vector3 parentScale = parent_->lossyScale();
-  return {parentScale.x * localScale_.x, parentScale.y * localScale_.y, parentScale.z * localScale_.z};
+  set_localRotation(parent_ ? parent_->worldInverse().rotation * rotation : rotation);
 }
 
 Vector3 Transform::forward() const { return rotation() * Vector3::forward; }
@@ -152,12 +150,57 @@ void Transform::Rotate(Vector3 axis, float angle) {
   set_localRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::MarkWorldStale() {
+  if (worldStale_ && inverseStale_) return;
+  if (!worldStale_) ++worldPoseVersion_;
+  worldStale_ = true;
+  inverseStale_ = true;
+  for (const auto& child : children_) child->transform()->MarkWorldStale();
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+const Transform::WorldPose& Transform::RefreshWorld() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    const WorldPose& above = parent_->world();
+    world_.localToWorld = above.localToWorld * local;
+    world_.position = above.localToWorld.MultiplyPoint3x4(localPosition_);
+    world_.rotation = above.rotation * localRotation_;
+    world_.lossyScale = Vector3::Scale(above.lossyScale, localScale_);
+  } else {
+    world_ = {local, localPosition_, localRotation_, localScale_};
+  }
+  worldStale_ = false;
+  return world_;
+}
+
+const Transform::WorldInverse& Transform::RefreshInverse() const {
+  inverse_.worldToLocal = parent_ ? LocalInverse() * parent_->worldInverse().worldToLocal : LocalInverse();
+  inverse_.rotation = Quaternion::Inverse(rotation());
+  inverseStale_ = false;
+  return inverse_;
+}
+
+// (T R S)^-1 = S^-1 R^-1 T^-1, with R^-1 the rotation by the conjugate. A rotation far from unit
+// length, or a scale or position that cannot be inverted, takes the general inverse (the zero
+// matrix when singular).
+Matrix4x4 Transform::LocalInverse() const {
+  const Vector3 s = localScale_;
+  const Quaternion q = localRotation_;
+  const bool invertible = std::fabs(Quaternion::Dot(q, q) - 1.0f) <= kUnitTolerance && s.x != 0.0f &&
+                          s.y != 0.0f && s.z != 0.0f && IsFinite(s) && IsFinite(localPosition_);
+  if (!invertible) return Matrix4x4::TRS(localPosition_, q, s).inverse();
+  Matrix4x4 inverse = Matrix4x4::Rotate({-q.x, -q.y, -q.z, q.w});
+  for (int column = 0; column < 3; ++column) {
+    inverse(0, column) /= s.x;
+    inverse(1, column) /= s.y;
+    inverse(2, column) /= s.z;
+  }
+  const Vector3 moved = inverse.MultiplyVector(localPosition_);
+  inverse(0, 3) = -moved.x;
+  inverse(1, 3) = -moved.y;
+  inverse(2, 3) = -moved.z;
+  return inverse;
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
@@ -168,7 +211,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-  return Quaternion::Inverse(rotation()) * direction;
+  return worldInverse().rotation * direction;
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }

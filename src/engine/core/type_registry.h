@@ -63,6 +63,9 @@ enum class FieldKind {
 
 struct FieldType {
   FieldKind kind = FieldKind::Int;
+  // For a value saved as one of its members (a lazily loaded reference saved as its key): that
+  // member's address inside the storage, which the kind then describes.
+  void* (*savedMember)(void* storage) = nullptr;
   // Enum: the stored value as a number.
   std::int64_t (*getEnum)(const void* storage) = nullptr;
   void (*setEnum)(void* storage, std::int64_t value) = nullptr;
@@ -182,8 +185,9 @@ class FieldsBuilder {
   // others can share the record and outlive the owner.
   template <class R>
   FieldsBuilder& SharedRecordField(std::string name, std::shared_ptr<R> T::*member) {
-    fields_.push_back(FieldInfo{std::move(name), &FieldTypeFor<R>(),
-                                [member](void* owner) -> void* { return (static_cast<T*>(owner)->*member).get(); }});
+    fields_.push_back(FieldInfo{std::move(name), &FieldTypeFor<R>(), [member](void* owner) -> void* {
+                                  return (static_cast<T*>(owner)->*member).get();
+                                }});
     return *this;
   }
 
@@ -241,7 +245,8 @@ const TypeInfo& TypeRegistry::Register(std::string name, void (*describe)(TypeBu
     info->factory_ = [] { return std::static_pointer_cast<Object>(MakeObject<T>()); };
   }
   info->self_ = [](Object* object) -> void* { return static_cast<T*>(object); };
-  if constexpr (std::is_base_of_v<Behaviour, T>) info->behaviourCalls_ = &T::template EngineBehaviourCalls<T>();
+  if constexpr (std::is_base_of_v<Behaviour, T>)
+    info->behaviourCalls_ = &T::template EngineBehaviourCalls<T>();
   if (describe) {
     TypeBuilder<T> builder(*info);
     describe(builder);
@@ -283,13 +288,17 @@ template <>
 struct FieldTypeOf<Rect> : PlainFieldType<FieldKind::Rect> {};
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTypeOf<E> {
   static const FieldType& Get() {
     static const FieldType type = [] {
       FieldType t{FieldKind::Enum};
-      t.getEnum = [](const void* storage) { return static_cast<std::int64_t>(*static_cast<const E*>(storage)); };
-      t.setEnum = [](void* storage, std::int64_t value) { *static_cast<E*>(storage) = static_cast<E>(value); };
+      t.getEnum = [](const void* storage) {
+        return static_cast<std::int64_t>(*static_cast<const E*>(storage));
+      };
+      t.setEnum = [](void* storage, std::int64_t value) {
+        *static_cast<E*>(storage) = static_cast<E>(value);
+      };
       return t;
     }();
     return type;
@@ -310,7 +319,9 @@ struct FieldTypeOf<Ref<T>> {
   static const FieldType& Get() {
     static const FieldType type = [] {
       FieldType t = detail::ReferenceFieldType<T>();
-      t.getReference = [](const void* storage) -> Object* { return static_cast<const Ref<T>*>(storage)->get(); };
+      t.getReference = [](const void* storage) -> Object* {
+        return static_cast<const Ref<T>*>(storage)->get();
+      };
       t.setReference = [](void* storage, Object* object) {
         T* typed = dynamic_cast<T*>(object);
         if (object && !typed) return false;
@@ -352,7 +363,9 @@ struct FieldTypeOf<std::vector<E>> {
       FieldType t{FieldKind::Array};
       t.element = &FieldTypeFor<E>();
       t.arraySize = [](const void* storage) { return static_cast<const std::vector<E>*>(storage)->size(); };
-      t.arrayResize = [](void* storage, std::size_t size) { static_cast<std::vector<E>*>(storage)->resize(size); };
+      t.arrayResize = [](void* storage, std::size_t size) {
+        static_cast<std::vector<E>*>(storage)->resize(size);
+      };
       t.arrayAt = [](void* storage, std::size_t index) -> void* {
         return &(*static_cast<std::vector<E>*>(storage))[index];
       };
@@ -364,7 +377,34 @@ struct FieldTypeOf<std::vector<E>> {
 
 // A record type declares `static const engine::RecordInfo& StaticRecord();` (see MakeRecord).
 template <class R>
-  requires requires { { R::StaticRecord() } -> std::same_as<const RecordInfo&>; }
+concept SavedRecord = requires {
+  { R::StaticRecord() } -> std::same_as<const RecordInfo&>;
+};
+
+// An array of records held by shared pointers, so that others can share an element and outlive the
+// array's replacement; loading makes a fresh record for every element.
+template <SavedRecord R>
+struct FieldTypeOf<std::vector<std::shared_ptr<R>>> {
+  using Array = std::vector<std::shared_ptr<R>>;
+  static const FieldType& Get() {
+    static const FieldType type = [] {
+      FieldType t{FieldKind::Array};
+      t.element = &FieldTypeFor<R>();
+      t.arraySize = [](const void* storage) { return static_cast<const Array*>(storage)->size(); };
+      t.arrayResize = [](void* storage, std::size_t size) { static_cast<Array*>(storage)->resize(size); };
+      // An empty element gets its record on first use.
+      t.arrayAt = [](void* storage, std::size_t index) -> void* {
+        std::shared_ptr<R>& element = (*static_cast<Array*>(storage))[index];
+        if (!element) element = std::make_shared<R>();
+        return element.get();
+      };
+      return t;
+    }();
+    return type;
+  }
+};
+
+template <SavedRecord R>
 struct FieldTypeOf<R> {
   static const FieldType& Get() {
     static const FieldType type = [] {
@@ -389,25 +429,25 @@ RecordInfo MakeRecord(std::string name, void (*describe)(RecordBuilder<R>&)) {
 }  // namespace engine
 
 // A direct call of Self's own Method, or null when Self keeps Behaviour's.
-#define ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, Method)                                             \
-  (std::is_same_v<decltype(&Self::Method), void (::engine::Behaviour::*)()>                     \
-       ? ::engine::detail::BehaviourCall{}                                                      \
+#define ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, Method)                         \
+  (std::is_same_v<decltype(&Self::Method), void (::engine::Behaviour::*)()> \
+       ? ::engine::detail::BehaviourCall{}                                  \
        : +[](::engine::Behaviour* behaviour) { static_cast<Self*>(behaviour)->Self::Method(); })
 
 // Inside a registered class's body: names its base and declares its type information. For a
 // behaviour it also resolves the per-frame callbacks (declared public or protected, as overrides).
-#define ENGINE_OBJECT(Class, Base)                                                                \
- public:                                                                                          \
-  using BaseType = Base;                                                                          \
-  using SelfType = Class;                                                                         \
-  static const ::engine::TypeInfo& StaticType();                                                  \
-  const ::engine::TypeInfo& GetType() const override { return StaticType(); }                     \
-  template <class Self = Class>                                                                   \
-  static const ::engine::detail::BehaviourCalls& EngineBehaviourCalls() {                         \
-    static const ::engine::detail::BehaviourCalls calls{                                          \
-        ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, Update), ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, LateUpdate), \
+#define ENGINE_OBJECT(Class, Base)                                                                     \
+ public:                                                                                               \
+  using BaseType = Base;                                                                               \
+  using SelfType = Class;                                                                              \
+  static const ::engine::TypeInfo& StaticType();                                                       \
+  const ::engine::TypeInfo& GetType() const override { return StaticType(); }                          \
+  template <class Self = Class>                                                                        \
+  static const ::engine::detail::BehaviourCalls& EngineBehaviourCalls() {                              \
+    static const ::engine::detail::BehaviourCalls calls{                                               \
+        ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, Update), ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, LateUpdate),  \
         ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, FixedUpdate), ENGINE_RESOLVE_BEHAVIOUR_CALL(Self, OnGUI)}; \
-    return calls;                                                                                 \
+    return calls;                                                                                      \
   }
 
 #define ENGINE_TYPE_CONCAT_INNER(a, b) a##b
@@ -415,11 +455,13 @@ RecordInfo MakeRecord(std::string name, void (*describe)(RecordBuilder<R>&)) {
 
 // In one .cpp file: registers the class at start-up under its dotted name. The optional third
 // argument is a function taking engine::TypeBuilder<Class>& that declares the saved fields.
-#define ENGINE_DEFINE_TYPE(Class, DottedName, ...)                                                   \
-  const ::engine::TypeInfo& Class::StaticType() {                                                 \
-    static const ::engine::TypeInfo& info = ::engine::TypeRegistry::Register<Class>(DottedName __VA_OPT__(, ) __VA_ARGS__); \
-    return info;                                                                                  \
-  }                                                                                               \
-  namespace {                                                                                     \
-  [[maybe_unused]] const ::engine::TypeInfo& ENGINE_TYPE_CONCAT(registered_type_, __LINE__) = Class::StaticType(); \
+#define ENGINE_DEFINE_TYPE(Class, DottedName, ...)                                               \
+  const ::engine::TypeInfo& Class::StaticType() {                                                \
+    static const ::engine::TypeInfo& info =                                                      \
+        ::engine::TypeRegistry::Register<Class>(DottedName __VA_OPT__(, ) __VA_ARGS__);          \
+    return info;                                                                                 \
+  }                                                                                              \
+  namespace {                                                                                    \
+  [[maybe_unused]] const ::engine::TypeInfo& ENGINE_TYPE_CONCAT(registered_type_,                \
+                                                                __LINE__) = Class::StaticType(); \
   }

@@ -16,13 +16,13 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   const Cache& cache = Refreshed();
   if (cache.empty || ray.direction.sqrMagnitude() == 0.0f) return false;
   // The map is linear, so a parameter along the mapped direction is still the world distance.
-  const Vector3 origin = cache.worldToLocal.MultiplyPoint3x4(ray.origin);
-  const Vector3 direction = cache.worldToLocal.MultiplyVector(ray.direction);
+  const Matrix4x4 inverse = transform()->worldToLocalMatrix();
+  const Vector3 origin = inverse.MultiplyPoint3x4(ray.origin);
+  const Vector3 direction = inverse.MultiplyVector(ray.direction);
   float distance = 0.0f;
   Vector3 localNormal;
   if (!RaycastLocal(origin, direction, maxDistance, distance, localNormal)) return false;
   // Normals map by the inverse transpose; the hit's faces the ray.
-  const Matrix4x4& inverse = cache.worldToLocal;
   Vector3 normal{
       inverse(0, 0) * localNormal.x + inverse(1, 0) * localNormal.y + inverse(2, 0) * localNormal.z,
       inverse(0, 1) * localNormal.x + inverse(1, 1) * localNormal.y + inverse(2, 1) * localNormal.z,
@@ -35,9 +35,9 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 
 const Collider::Cache& Collider::Refresh() const {
   RememberShape();
-  cache_.poseVersion = Transform::poseVersion();
-  cache_.localToWorld = transform()->localToWorldMatrix();
-  cache_.worldToLocal = cache_.localToWorld.inverse();
+  const Transform* own = transform();
+  cache_.worldPoseVersion = own->worldPoseVersion();
+  const Matrix4x4 localToWorld = own->localToWorldMatrix();
   Vector3 min, max;
   LocalBox(min, max);
   cache_.empty = !(min.x <= max.x && min.y <= max.y && min.z <= max.z);
@@ -47,7 +47,7 @@ const Collider::Cache& Collider::Refresh() const {
   cache_.boundsMax = -cache_.boundsMin;
   for (int corner = 0; corner < 8; ++corner) {
     const Vector3 local{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
-    const Vector3 world = cache_.localToWorld.MultiplyPoint3x4(local);
+    const Vector3 world = localToWorld.MultiplyPoint3x4(local);
     cache_.boundsMin = Vector3::Min(cache_.boundsMin, world);
     cache_.boundsMax = Vector3::Max(cache_.boundsMax, world);
   }
@@ -55,7 +55,7 @@ const Collider::Cache& Collider::Refresh() const {
 }
 
 void Collider::HandleActivated() {
-  cache_.poseVersion = std::numeric_limits<std::uint64_t>::max();
+  cache_.worldPoseVersion = kNoPose;
   Physics::Add(*this);
 }
 

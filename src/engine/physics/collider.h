@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/component.h"
-#include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/transform.h"
@@ -43,21 +42,20 @@ class Collider : public Component {
  private:
   friend class Physics;
 
-  // World-space data of the ray casts, made again when a transform or the shape changed. What every
-  // ray reads comes last, next to the shape fields of the kinds, so that a test touches few cache lines.
+  // World-space data of the ray casts: the box around the shape in the world, made again when the
+  // transform's world pose or the shape changed. What every ray reads comes last, next to the shape
+  // fields of the kinds, so that a test touches few cache lines.
   struct Cache {
-    Matrix4x4 localToWorld;
-    Matrix4x4 worldToLocal;
-    std::uint64_t poseVersion = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t worldPoseVersion = kNoPose;  // the transform's, when the cache was made
     Vector3 boundsMin;
     Vector3 boundsMax;
     bool empty = true;
   };
-  // The cache, made again first when a transform or the shape changed since.
-  const Cache& Refreshed() const {
-    if (cache_.poseVersion == Transform::poseVersion() && !ShapeChanged()) return cache_;
-    return Refresh();
-  }
+  static constexpr std::uint64_t kNoPose = std::numeric_limits<std::uint64_t>::max();
+
+  bool PoseChanged() const { return cache_.worldPoseVersion != transform()->worldPoseVersion(); }
+  // The cache, made again first when the transform or the shape changed since.
+  const Cache& Refreshed() const { return PoseChanged() || ShapeChanged() ? Refresh() : cache_; }
   const Cache& Refresh() const;
   const Cache& cache() const { return cache_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread.h"
@@ -19,6 +20,9 @@ namespace {
 struct Registry {
   std::vector<BoxCollider*> boxes;
   std::vector<MeshCollider*> meshes;
+  // Transform::poseVersion() when the caches of all these colliders last matched their poses: while
+  // it reads the same, no transform moved and the ray casts check only the shapes.
+  std::uint64_t posesCheckedAt = std::numeric_limits<std::uint64_t>::max();
 };
 
 Registry& Colliders() {
@@ -36,11 +40,19 @@ void AddOnce(std::vector<Kind*>& list, Kind* collider) {
 void Physics::Add(Collider& collider) {
   AddOnce(Colliders().boxes, dynamic_cast<BoxCollider*>(&collider));
   AddOnce(Colliders().meshes, dynamic_cast<MeshCollider*>(&collider));
+  Colliders().posesCheckedAt = std::numeric_limits<std::uint64_t>::max();
 }
 
 void Physics::Remove(Collider& collider) {
   std::erase(Colliders().boxes, &collider);
   std::erase(Colliders().meshes, &collider);
+}
+
+template <class Kind>
+void Physics::RefreshMoved(const std::vector<Kind*>& colliders) {
+  for (Kind* collider : colliders) {
+    if (collider->PoseChanged()) collider->Refresh();
+  }
 }
 
 // The shape check and the box test come first, inline; the switch, the layer and the exact shape
@@ -49,11 +61,8 @@ template <class Kind, class Found>
 void Physics::CastAt(const std::vector<Kind*>& colliders, const Ray& ray, float& maxDistance, int layerMask,
                      Found& found) {
   const ray_box::RayQuery query(ray.origin, ray.direction);
-  const std::uint64_t version = Transform::poseVersion();
   for (Kind* collider : colliders) {
-    const Collider::Cache& cache = collider->cache().poseVersion == version && !collider->Kind::ShapeChanged()
-                                       ? collider->cache()
-                                       : collider->Refresh();
+    const Collider::Cache& cache = collider->Kind::ShapeChanged() ? collider->Refresh() : collider->cache();
     if (cache.empty || !query.Meets(cache.boundsMin, cache.boundsMax, maxDistance)) continue;
     if (!collider->enabled || (layerMask & (1 << collider->gameObject()->layer())) == 0) continue;
     RaycastHit hit;
@@ -65,8 +74,14 @@ template <class Found>
 void Physics::Cast(const Ray& ray, float maxDistance, int layerMask, Found&& found) {
   ENGINE_ASSERT_MAIN_THREAD("Physics::Raycast");
   if (ray.direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return;
-  CastAt(Colliders().boxes, ray, maxDistance, layerMask, found);
-  CastAt(Colliders().meshes, ray, maxDistance, layerMask, found);
+  Registry& colliders = Colliders();
+  if (colliders.posesCheckedAt != Transform::poseVersion()) {
+    RefreshMoved(colliders.boxes);
+    RefreshMoved(colliders.meshes);
+    colliders.posesCheckedAt = Transform::poseVersion();
+  }
+  CastAt(colliders.boxes, ray, maxDistance, layerMask, found);
+  CastAt(colliders.meshes, ray, maxDistance, layerMask, found);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {

@@ -33,6 +33,9 @@ class Physics {
   // returns the distance still of interest.
   template <class Found>
   static void Cast(const Ray& ray, float maxDistance, int layerMask, Found&& found);
+  // Makes the caches of the colliders whose transform moved again.
+  template <class Kind>
+  static void RefreshMoved(const std::vector<Kind*>& colliders);
   template <class Kind, class Found>
   static void CastAt(const std::vector<Kind*>& colliders, const Ray& ray, float& maxDistance, int layerMask,
                      Found& found);

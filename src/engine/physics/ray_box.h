@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -43,16 +44,17 @@ inline bool Slabs(Vector3 origin, Vector3 direction, Vector3 min, Vector3 max, f
 }
 
 // A ray made ready for many box tests: its inverse direction, and whether it keeps still along an
-// axis (then each test takes the slower way that keeps clear of infinities times zero).
+// axis, or so nearly that the inverse overflows (then each test takes the slower way that keeps
+// clear of infinities times zero).
 class RayQuery {
  public:
   RayQuery(Vector3 origin, Vector3 direction)
       : origin_(origin),
         direction_(direction),
         inverse_(1.0f / direction.x, 1.0f / direction.y, 1.0f / direction.z),
-        still_(direction.x == 0.0f || direction.y == 0.0f || direction.z == 0.0f) {}
+        still_(!std::isfinite(inverse_.x) || !std::isfinite(inverse_.y) || !std::isfinite(inverse_.z)) {}
 
-  // Whether the ray meets the box somewhere from its origin to maxDistance.
+  // Whether the ray meets the box somewhere from its origin to maxDistance (0 or more).
   bool Meets(Vector3 min, Vector3 max, float maxDistance) const {
     if (still_) {
       float enter = 0.0f, leave = 0.0f;
@@ -61,9 +63,10 @@ class RayQuery {
     const float x1 = (min.x - origin_.x) * inverse_.x, x2 = (max.x - origin_.x) * inverse_.x;
     const float y1 = (min.y - origin_.y) * inverse_.y, y2 = (max.y - origin_.y) * inverse_.y;
     const float z1 = (min.z - origin_.z) * inverse_.z, z2 = (max.z - origin_.z) * inverse_.z;
-    const float enter = std::max({0.0f, std::min(x1, x2), std::min(y1, y2), std::min(z1, z2)});
-    const float leave = std::min({maxDistance, std::max(x1, x2), std::max(y1, y2), std::max(z1, z2)});
-    return enter <= leave;
+    const float enter = std::max({std::min(x1, x2), std::min(y1, y2), std::min(z1, z2)});
+    const float leave = std::min({std::max(x1, x2), std::max(y1, y2), std::max(z1, z2)});
+    // Compared rather than clamped to [0, maxDistance]: the clamp became a branch on the data.
+    return enter <= leave && leave >= 0.0f && enter <= maxDistance;
   }
 
  private:

@@ -73,6 +73,7 @@ int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
 int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
 
 float Camera::aspect() const {
+  if (customAspect_) return *customAspect_;
   Rect pixels = pixelRect();
   return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }

@@ -67,8 +67,11 @@ class Camera : public Behaviour {
   Rect pixelRect() const;
   int pixelWidth() const;
   int pixelHeight() const;
-  // Width over height of its part of the screen; 1 when that has no height.
+  // Width over height of its part of the screen (1 when that has no height), or the value set until
+  // ResetAspect.
   float aspect() const;
+  void set_aspect(float aspect) { customAspect_ = aspect; }
+  void ResetAspect() { customAspect_.reset(); }
 
   // The projection from the camera's settings, or the one set until ResetProjectionMatrix.
   Matrix4x4 projectionMatrix() const;
@@ -101,6 +104,7 @@ class Camera : public Behaviour {
  private:
   std::shared_ptr<RenderTexture> targetTexture_;
   int depthTextureMode_ = static_cast<int>(DepthTextureMode::None);
+  std::optional<float> customAspect_;
   std::optional<Matrix4x4> customProjection_;
   std::optional<Matrix4x4> customWorldToCamera_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

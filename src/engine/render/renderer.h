@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 

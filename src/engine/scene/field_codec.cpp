@@ -251,6 +251,7 @@ void FieldReader::ReadFields(const std::vector<const FieldInfo*>& fields, void* 
 
 void FieldReader::ReadValue(const FieldType& type, void* storage, const nlohmann::json& value,
                             const std::string& where) {
+  if (type.savedMember) storage = type.savedMember(storage);
   switch (type.kind) {
     case FieldKind::Reference:
       ReadReference(type, storage, value, where);
@@ -336,6 +337,7 @@ nlohmann::json FieldWriter::WriteFields(const std::vector<const FieldInfo*>& fie
 }
 
 nlohmann::json FieldWriter::WriteValue(const FieldType& type, void* storage) {
+  if (type.savedMember) storage = type.savedMember(storage);
   switch (type.kind) {
     case FieldKind::Reference: {
       Object* object = type.getReference(storage);

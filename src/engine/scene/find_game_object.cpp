@@ -26,23 +26,30 @@ bool ActiveForLookup(const GameObject& object) {
   return true;
 }
 
-GameObject* FindInTree(GameObject& object, std::string_view name) {
+// The first active object of the tree that matches, depth first.
+template <class Matches>
+GameObject* FindInTree(GameObject& object, const Matches& matches) {
   if (!object.activeSelf() && !PlacingRoots::Contains(&object)) return nullptr;
-  if (object.name() == name) return &object;
+  if (matches(object)) return &object;
   Transform* transform = object.transform();
   for (int i = 0; i < transform->childCount(); ++i) {
-    if (GameObject* found = FindInTree(*transform->GetChild(i)->gameObject(), name)) return found;
+    if (GameObject* found = FindInTree(*transform->GetChild(i)->gameObject(), matches)) return found;
+  }
+  return nullptr;
+}
+
+template <class Matches>
+GameObject* FindFirst(const Matches& matches) {
+  for (Scene* scene : SearchedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      if (GameObject* found = FindInTree(*root, matches)) return found;
+    }
   }
   return nullptr;
 }
 
 GameObject* FindByName(std::string_view name) {
-  for (Scene* scene : SearchedScenes()) {
-    for (GameObject* root : scene->GetRootGameObjects()) {
-      if (GameObject* found = FindInTree(*root, name)) return found;
-    }
-  }
-  return nullptr;
+  return FindFirst([name](const GameObject& object) { return object.name() == name; });
 }
 
 // Each level takes the first child of the name, as a path lookup does.
@@ -61,12 +68,34 @@ GameObject* FindByPath(std::string_view path) {
   return nullptr;
 }
 
+void CollectInTree(const GameObject& object, const TypeInfo& type, std::vector<Component*>& found) {
+  if (!object.activeSelf() && !PlacingRoots::Contains(&object)) return;
+  for (const auto& component : object.components()) {
+    if (component->GetType().IsA(type)) found.push_back(component.get());
+  }
+  Transform* transform = object.transform();
+  for (int i = 0; i < transform->childCount(); ++i)
+    CollectInTree(*transform->GetChild(i)->gameObject(), type, found);
+}
+
 }  // namespace
+
+std::vector<Component*> FindObjectsOfType(const TypeInfo& type) {
+  std::vector<Component*> found;
+  for (Scene* scene : SearchedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) CollectInTree(*root, type, found);
+  }
+  return found;
+}
 
 GameObject* FindGameObject(std::string_view name_or_path) {
   if (name_or_path.empty()) return nullptr;
   return name_or_path.find('/') == std::string_view::npos ? FindByName(name_or_path)
                                                           : FindByPath(name_or_path);
+}
+
+GameObject* FindGameObjectWithTag(std::string_view tag) {
+  return FindFirst([tag](const GameObject& object) { return object.CompareTag(tag); });
 }
 
 namespace {

@@ -10,9 +10,15 @@ namespace engine {
 ObjectTreeWriter::ObjectTreeWriter(OutsideNamer outside) : outside_(std::move(outside)), fields_(*this) {}
 
 nlohmann::json ObjectTreeWriter::WriteScene(const std::vector<GameObject*>& roots) {
-  for (GameObject* root : roots) AssignIds(*root);
+  skipUnsaved_ = true;
+  for (GameObject* root : roots) {
+    if (!Skipped(*root)) AssignIds(*root);
+  }
   nlohmann::json objects = nlohmann::json::array();
-  for (GameObject* root : roots) objects.push_back(Write(*root));
+  for (GameObject* root : roots) {
+    if (!Skipped(*root)) objects.push_back(Write(*root));
+  }
+  skipUnsaved_ = false;
   return {{"format", kSceneFormat}, {"version", kContentVersion}, {"objects", std::move(objects)}};
 }
 
@@ -25,12 +31,20 @@ nlohmann::json ObjectTreeWriter::WriteTree(GameObject& root) {
   return Write(root);
 }
 
+bool ObjectTreeWriter::Skipped(const Object& object) const {
+  return skipUnsaved_ && HasHideFlags(object.hideFlags(), HideFlags::DontSave);
+}
+
 void ObjectTreeWriter::AssignIds(GameObject& object) {
   ids_.emplace(&object, static_cast<int64_t>(ids_.size()) + 1);
-  for (const auto& component : object.components())
-    ids_.emplace(component.get(), static_cast<int64_t>(ids_.size()) + 1);
+  for (const auto& component : object.components()) {
+    if (!Skipped(*component)) ids_.emplace(component.get(), static_cast<int64_t>(ids_.size()) + 1);
+  }
   Transform* transform = object.transform();
-  for (int i = 0; i < transform->childCount(); ++i) AssignIds(*transform->GetChild(i)->gameObject());
+  for (int i = 0; i < transform->childCount(); ++i) {
+    GameObject& child = *transform->GetChild(i)->gameObject();
+    if (!Skipped(child)) AssignIds(child);
+  }
 }
 
 nlohmann::json ObjectTreeWriter::Write(GameObject& object) {
@@ -52,7 +66,7 @@ nlohmann::json ObjectTreeWriter::Write(GameObject& object) {
   };
   nlohmann::json components = nlohmann::json::array();
   for (const auto& component : object.components()) {
-    if (component.get() == transform) continue;
+    if (component.get() == transform || Skipped(*component)) continue;
     nlohmann::json entry = {{"id", ids_.at(component.get())}, {"type", component->GetType().name()}};
     if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) entry["enabled"] = behaviour->enabled();
     entry["fields"] = fields_.WriteObject(component->GetType(), *component);
@@ -60,8 +74,10 @@ nlohmann::json ObjectTreeWriter::Write(GameObject& object) {
   }
   written["components"] = std::move(components);
   nlohmann::json children = nlohmann::json::array();
-  for (int i = 0; i < transform->childCount(); ++i)
-    children.push_back(Write(*transform->GetChild(i)->gameObject()));
+  for (int i = 0; i < transform->childCount(); ++i) {
+    GameObject& child = *transform->GetChild(i)->gameObject();
+    if (!Skipped(child)) children.push_back(Write(child));
+  }
   written["children"] = std::move(children);
   return written;
 }

@@ -81,6 +81,16 @@ TEST_F(CameraTest, AspectAndPixelsFollowTheVirtualScreenAndTheRect) {
   EXPECT_EQ(camera->aspect(), 1.0f) << "no height: aspect 1, not a division by zero";
 }
 
+TEST_F(CameraTest, ASetAspectHoldsUntilResetAndShapesTheProjection) {
+  Camera* camera = MakeCamera("camera");
+  camera->set_aspect(2.0f);
+  base::HostConfig::Current().Set("screen.width", "1000");
+  EXPECT_EQ(camera->aspect(), 2.0f) << "the screen no longer counts";
+  EXPECT_EQ(camera->projectionMatrix(), engine::Matrix4x4::Perspective(60.0f, 2.0f, 0.3f, 1000.0f));
+  camera->ResetAspect();
+  EXPECT_FLOAT_EQ(camera->aspect(), 1000.0f / 1080.0f);
+}
+
 TEST_F(CameraTest, MatricesLookAlongTheTransformsForward) {
   Camera* camera = MakeCamera("camera", {1.0f, 2.0f, 3.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f));
   camera->transform()->set_localScale({4.0f, 4.0f, 4.0f});

@@ -117,6 +117,31 @@ TEST_F(ObjectTreeTest, WritingAndReadingAgainGivesTheSameObjects) {
   EXPECT_NE(copies[0], original);
 }
 
+TEST_F(ObjectTreeTest, AScenesDocumentLeavesOutWhatMayNotBeSaved) {
+  GameObject* root = GameObject::CreateDetached("Root");
+  GameObject* hidden = GameObject::CreateDetached("Reflection camera");
+  hidden->set_hideFlags(engine::HideFlags::HideAndDontSave);
+  GameObject* child = GameObject::CreateDetached("Child");
+  child->transform()->SetParent(root->transform());
+  GameObject* unsaved = GameObject::CreateDetached("Unsaved");
+  unsaved->set_hideFlags(engine::HideFlags::DontSave);
+  unsaved->transform()->SetParent(root->transform());
+  GameObject::CreateDetached("Under unsaved")->transform()->SetParent(unsaved->transform());
+  root->AddComponent<Probe>()->set_hideFlags(engine::HideFlags::DontSave);
+  GameObject* halfHidden = GameObject::CreateDetached("Only hidden in the editor");
+  halfHidden->set_hideFlags(engine::HideFlags::HideInHierarchy | engine::HideFlags::DontSaveInEditor);
+
+  nlohmann::json scene = engine::ObjectTreeWriter().WriteScene({root, hidden, halfHidden});
+  ASSERT_EQ(scene["objects"].size(), 2u);
+  EXPECT_EQ(scene["objects"][0]["name"], "Root");
+  EXPECT_EQ(scene["objects"][0]["components"].size(), 0u);
+  ASSERT_EQ(scene["objects"][0]["children"].size(), 1u);
+  EXPECT_EQ(scene["objects"][0]["children"][0]["name"], "Child");
+  EXPECT_EQ(scene["objects"][1]["name"], "Only hidden in the editor") << "only all three bits mean unsaved";
+  nlohmann::json copy = engine::ObjectTreeWriter().WriteTree(*root);
+  EXPECT_EQ(copy["children"].size(), 2u) << "copies of a tree keep everything";
+}
+
 TEST_F(ObjectTreeTest, FaultsInValuesAreLoggedAndTheRestLoads) {
   std::vector<GameObject*> roots = Read(R"(
     {"name": "A", "components": [

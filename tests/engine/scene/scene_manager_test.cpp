@@ -192,6 +192,19 @@ TEST_F(SceneManagerTest, FindLooksUpActiveObjectsByNameAndPath) {
   EXPECT_EQ(FindGameObject("UI Root"), FindGameObject("/UI Root/"));
 }
 
+TEST_F(SceneManagerTest, FindWithTagTakesTheFirstActiveObjectInTheSameOrder) {
+  WriteScene("A", R"({"name": "Off", "active": false, "tag": "Marker"},
+                     {"name": "Root", "children": [{"name": "Deep", "tag": "Marker"}]},
+                     {"name": "Later", "tag": "Marker"})");
+  manager().LoadScene("A");
+  Step();
+  ASSERT_NE(engine::FindGameObjectWithTag("Marker"), nullptr);
+  EXPECT_EQ(engine::FindGameObjectWithTag("Marker")->name(), "Deep");
+  FindGameObject("Deep")->SetActive(false);
+  EXPECT_EQ(engine::FindGameObjectWithTag("Marker")->name(), "Later");
+  EXPECT_EQ(engine::FindGameObjectWithTag("None"), nullptr);
+}
+
 TEST_F(SceneManagerTest, AScenesNavigationMeshIsInUseWhileTheSceneIsLoaded) {
   const std::string square = R"("navMesh": {"vertices": [[0,0,0],[4,0,0],[4,0,4],[0,0,4]],
                                             "triangles": [[0,1,2],[0,2,3]]})";
@@ -229,6 +242,28 @@ TEST_F(SceneManagerTest, ABadNavigationMeshRefusesTheScene) {
   EXPECT_FALSE(manager().LoadScene("Flat"));
   EXPECT_TRUE(
       capture->Contains("Flat.scene: navMesh: triangle 0 (vertices 0 (0.000000, 0.000000, 0.000000)"));
+}
+
+TEST_F(SceneManagerTest, ObjectsOfATypeComeFromActiveObjectsSceneBySceneTheKeptSceneLast) {
+  WriteScene("A", ProbeObject("A1", R"(, "children": [)" + ProbeObject("A1a") + "," +
+                                        ProbeObject("A1b", R"(, "active": false)") + "]") +
+                      "," + ProbeObject("A2"));
+  WriteScene("B", ProbeObject("B1"));
+  manager().LoadScene("A");
+  manager().LoadScene("B", LoadSceneMode::Additive);
+  Step();
+  GameObject* kept = GameObject::Create("Kept");
+  kept->AddComponent<Probe>();
+  engine::Object::DontDestroyOnLoad(kept);
+  GameObject* loose = GameObject::Create("Loose");
+  loose->AddComponent<Probe>()->set_enabled(false);
+  FindGameObject("A2")->AddComponent<Probe>();
+
+  std::vector<std::string> found;
+  for (Probe* probe : engine::FindObjectsOfType<Probe>()) found.push_back(probe->gameObject()->name());
+  EXPECT_EQ(found, (std::vector<std::string>{"A1", "A1a", "A2", "A2", "Loose", "B1", "Kept"}))
+      << "depth first, inactive objects left out, disabled components kept";
+  EXPECT_EQ(engine::FindObjectsOfType(engine::Behaviour::StaticType()).size(), 7u) << "derived classes count";
 }
 
 TEST_F(SceneManagerTest, KeepsTheBackgroundLoadingPriority) {

@@ -45,6 +45,25 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float max_distance
   return current + delta / distance * max_distance_delta;
 }
 
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float deltaTime) {
+  if (!(deltaTime > 0.0f)) return current;
+  smoothTime = Mathf::Max(0.0001f, smoothTime);
+  // The spring's exact decay e^-x, by its usual polynomial approximation.
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vector3 change = current - target;
+  const Vector3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vector3 output = target + (change + temp) * decay;
+  if (Dot(target - current, output - target) > 0.0f) {
+    output = target;
+    velocity = zero;
+  }
+  return output;
+}
+
 float Vector3::Angle(Vector3 from, Vector3 to) {
   float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
   if (denominator < 1e-15f) return 0.0f;

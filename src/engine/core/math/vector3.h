@@ -43,6 +43,11 @@ struct Vector3 {
   static Vector3 Lerp(Vector3 a, Vector3 b, float t);
   static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float max_distance_delta);
+  // One step of a critically damped spring from current towards target, reaching it in about
+  // smoothTime seconds (at least 0.0001); velocity is the caller's state between steps. It never passes
+  // the target, and a step of no time (or a negative one) stays where it is.
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float deltaTime);
   // The unsigned angle between two vectors in degrees; 0 when either is zero.
   static float Angle(Vector3 from, Vector3 to);
   // The angle from one vector to the other around an axis, negative when counter-clockwise.

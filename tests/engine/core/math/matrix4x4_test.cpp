@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "matrix4x4_near.h"
 #include "vector3_near.h"
 
 namespace {
@@ -11,10 +12,7 @@ using engine::Quaternion;
 using engine::Vector3;
 using engine::Vector4;
 using engine_testing::ExpectNear;
-
-void ExpectNearMatrix(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-4f) {
-  for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.values[i], expected.values[i], tolerance) << "element " << i;
-}
+using engine_testing::ExpectNearMatrix;
 
 TEST(Matrix4x4, TrsScalesThenRotatesThenMoves) {
   Matrix4x4 m = Matrix4x4::TRS({1.0f, 2.0f, 3.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), {2.0f, 2.0f, 2.0f});

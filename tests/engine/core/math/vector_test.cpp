@@ -40,6 +40,28 @@ TEST(Vector3, InterpolationAndMovement) {
   EXPECT_EQ(Vector3::ClampMagnitude(Vector3{0.0f, 0.0f, 10.0f}, 2.0f), (Vector3{0.0f, 0.0f, 2.0f}));
 }
 
+TEST(Vector3, SmoothDampClosesInWithoutPassingTheTarget) {
+  const Vector3 target{10.0f, 0.0f, -4.0f};
+  Vector3 position;
+  Vector3 velocity;
+  float lastDistance = Vector3::Distance(position, target);
+  for (int frame = 0; frame < 60; ++frame) {
+    position = Vector3::SmoothDamp(position, target, velocity, 0.3f, 0.025f);
+    const float distance = Vector3::Distance(position, target);
+    ASSERT_LE(distance, lastDistance) << "frame " << frame;
+    ASSERT_LE(position.x, target.x) << "frame " << frame;
+    ASSERT_GE(position.z, target.z) << "frame " << frame;
+    lastDistance = distance;
+  }
+  EXPECT_LT(lastDistance, 0.01f) << "about twice the smoothing time brings it close";
+  EXPECT_EQ(Vector3::SmoothDamp(position, target, velocity, 0.3f, 0.0f), position) << "no time, no step";
+
+  velocity = {1000.0f, 0.0f, 0.0f};
+  EXPECT_EQ(Vector3::SmoothDamp(Vector3{9.0f, 0.0f, -4.0f}, target, velocity, 0.3f, 0.025f), target)
+      << "a step that would pass the target stops on it";
+  EXPECT_EQ(velocity, Vector3::zero);
+}
+
 TEST(Vectors, EqualityIsApproximateAndIndexingIsChecked) {
   EXPECT_EQ(Vector3::one, (Vector3{1.000001f, 1.0f, 1.0f}));
   EXPECT_NE(Vector3::one, (Vector3{1.001f, 1.0f, 1.0f}));
