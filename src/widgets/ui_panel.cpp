@@ -187,7 +187,9 @@ void UIPanel::Rebuild() {
   drawn_.clear();
   for (size_t place = 0; place < widgets_.size(); ++place) {
     UIWidget* widget = widgets_[place];
-    if (widget->color_.a * settledAlpha_ > 0.0f && widget->hasContent()) {
+    const float alpha = widget->color_.a * settledAlpha_;
+    if (alpha > 0.0f && widget->hasContent()) {
+      widget->RefreshGeometry(alpha);
       const uint64_t depth = static_cast<uint32_t>(widget->depth_) ^ 0x8000'0000u;  // ordered as unsigned
       drawn_.push_back({depth << 32 | static_cast<uint32_t>(place), widget->material(), widget});
     }

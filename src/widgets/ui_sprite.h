@@ -25,6 +25,11 @@ class UISprite : public UIBasicSprite {
   bool hasContent() const override { return GetAtlasSprite() != nullptr; }
   const void* material() const override { return atlas_.get(); }
 
+ protected:
+  // The sprite's rectangle in its atlas texture, its borders and padding; nothing without the sprite or
+  // the atlas's texture.
+  bool GetDrawing(UISpriteDrawing& drawing) const override;
+
  private:
   friend void DescribeUISprite(engine::TypeBuilder<UISprite>& type);
 

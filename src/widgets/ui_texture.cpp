@@ -31,6 +31,15 @@ void UITexture::set_uvRect(const engine::Rect& rect) {
   MarkChanged();
 }
 
+bool UITexture::GetDrawing(UISpriteDrawing& drawing) const {
+  if (!hasContent()) return false;
+  drawing.rect = DrawingRect({});
+  drawing.uv = {uvRect_.xMin(), uvRect_.yMin(), uvRect_.xMax(), uvRect_.yMax()};
+  drawing.tileSize = {static_cast<float>(mainTexture_->width()) * uvRect_.width,
+                      static_cast<float>(mainTexture_->height()) * uvRect_.height};
+  return true;
+}
+
 void UITexture::MakePixelPerfect() {
   if (!hasContent()) return;
   SetDimensions(PixelsOf(mainTexture_->width(), uvRect_.width),

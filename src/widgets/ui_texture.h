@@ -24,6 +24,10 @@ class UITexture : public UIBasicSprite {
   bool hasContent() const override { return mainTexture_ && !mainTexture_->destroyed(); }
   const void* material() const override { return mainTexture_.get(); }
 
+ protected:
+  // The uv rectangle of the whole widget, without borders or padding.
+  bool GetDrawing(UISpriteDrawing& drawing) const override;
+
  private:
   friend void DescribeUITexture(engine::TypeBuilder<UITexture>& type);
 

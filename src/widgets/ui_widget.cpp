@@ -230,6 +230,7 @@ void UIWidget::OnDisable() {
 }
 
 void UIWidget::MarkChanged() {
+  ++changeCount_;
   if (UIPanel* drawing = panel_.get()) drawing->MarkChanged();
 }
 

@@ -91,8 +91,13 @@ class UIWidget : public engine::Behaviour {
 
   // Tells the widget's panel that what it draws has changed.
   void MarkChanged();
+  // Counts the changes MarkChanged was told of.
+  uint64_t changeCount() const { return changeCount_; }
   // Runs after the size changed.
   virtual void OnResized() {}
+  // Brings what the widget draws up to date, at the given final alpha, when its panel rebuilds; a
+  // plain widget keeps no geometry.
+  virtual void RefreshGeometry(float /*alpha*/) {}
 
  private:
   friend class UIPanel;
@@ -117,7 +122,8 @@ class UIWidget : public engine::Behaviour {
   AnchorPoint topAnchor_{nullptr, 1.0f, 0};
 
   engine::Ref<UIPanel> panel_;  // the panel drawing the widget, while enabled
-  int anchorStamp_ = -1;        // the pass that last placed it by its anchors
+  uint64_t changeCount_ = 0;
+  int anchorStamp_ = -1;  // the pass that last placed it by its anchors
   bool placingByAnchors_ = false;
 };
 
