@@ -14,6 +14,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The whole text as a 32-bit decimal integer, or nothing.
 std::optional<std::int32_t> ParseInt(const std::string& text) {

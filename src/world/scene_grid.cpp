@@ -30,6 +30,11 @@ const engine::RecordInfo& SceneGrid::StaticRecord() {
 ENGINE_DEFINE_TYPE(SceneGridView, "SceneGridView")
 
 void SceneGrid::Build(int newRow, int newColumn) {
+  if (newRow < 0 || newColumn < 0) {
+    engine::Debug::LogError("SceneGrid::Build refuses a negative size: " + std::to_string(newRow) + " x " +
+                            std::to_string(newColumn));
+    return;
+  }
   row = newRow;
   column = newColumn;
   if (cells.empty() && row > 0 && column > 0)

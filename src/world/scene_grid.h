@@ -33,7 +33,8 @@ class SceneCell {
 // is logged as "row = R, column = C" and answers none; its corners are then the zero vector.
 class SceneGrid {
  public:
-  // Sets the counts and, without cells and with both counts positive, makes every cell walkable.
+  // Sets the counts and, without cells and with both counts positive, makes every cell walkable; a
+  // negative count is refused with a console error.
   void Build(int newRow, int newColumn);
   // Keeps the cells inside both sizes and adds walkable ones; a negative count is refused with a
   // console error.

@@ -184,6 +184,10 @@ TEST_F(SceneGridTest, TheOlderGridLogsOutsideCellsAndSpacesItsCellPositions) {
   EXPECT_EQ(grid.GetCellPositionRT(0, 5), engine::Vector3::zero);
   EXPECT_TRUE(capture->Contains("row = 0, column = 5"));
   grid.Resize(2, 3);
+  grid.Resize(-2, 3);
+  grid.Build(3, -1);
+  EXPECT_EQ(grid.row, 2);
+  EXPECT_EQ(grid.column, 3);
   EXPECT_EQ(grid.cells.size(), 6u);
   EXPECT_EQ(grid.GetCell(1, 2)->Ground(), SceneCell::GroudType::Walkable);
 }
