@@ -213,10 +213,19 @@ int AbstractSceneGrid::BlockOf(int cellRow, int cellColumn, int& firstVertex) co
 }
 
 void AbstractSceneGrid::WriteCellVertices(int cellRow, int cellColumn, engine::Vector3* vertices) {
-  vertices[0] = GetCellPositionLT(cellRow, cellColumn);
-  vertices[1] = GetCellPositionRT(cellRow, cellColumn);
-  vertices[2] = GetCellPositionRB(cellRow, cellColumn);
-  vertices[3] = GetCellPositionLB(cellRow, cellColumn);
+  WriteCorners(CellAt(cellColumn + cellRow * column), cellRow, cellColumn, vertices);
+}
+
+void AbstractSceneGrid::WriteCorners(const AbstractSceneCell& cell, int cellRow, int cellColumn,
+                                     engine::Vector3* vertices) const {
+  const float low = static_cast<float>(cellRow) * cellSize.x;
+  const float high = static_cast<float>(cellRow + 1) * cellSize.x;
+  const float near = static_cast<float>(cellColumn) * cellSize.y;
+  const float far = static_cast<float>(cellColumn + 1) * cellSize.y;
+  vertices[0] = {low, cell.heightLT, near};
+  vertices[1] = {high, cell.heightRT, near};
+  vertices[2] = {high, cell.heightRB, far};
+  vertices[3] = {low, cell.heightLB, far};
 }
 
 void AbstractSceneGrid::UpdateMesh() {

@@ -122,7 +122,9 @@ class AbstractSceneGrid : public engine::Behaviour {
   int BlockColumnCount() const;
   // The block of a cell inside the grid and the cell's first vertex in it.
   int BlockOf(int cellRow, int cellColumn, int& firstVertex) const;
+  // The four corners of a cell inside the grid, in drawing order (LT, RT, RB, LB).
   void WriteCellVertices(int cellRow, int cellColumn, engine::Vector3* vertices);
+  void WriteCorners(const AbstractSceneCell& cell, int cellRow, int cellColumn, engine::Vector3* vertices) const;
   void BuildBlock(const Block& block, int blockRow, int blockColumn);
   bool HasDrawing() const;
 

@@ -91,6 +91,13 @@ TEST_F(SceneGridTest, AHundredByTenGridDrawsTwoBlocksWithTheirVertexColourAndInd
   EXPECT_EQ(second.colors32()[55], engine::Color32(255, 0, 0, 255));
   EXPECT_EQ(second.colors32()[56], engine::Color32(128, 128, 128, 255));
 
+  grid->FillGridColor([](const AbstractSceneCell& cell) {
+    return cell.heightRB > 1.0f ? engine::Color32(0, 0, 255, 255) : engine::Color32(255, 255, 255, 255);
+  });
+  EXPECT_EQ(second.colors32()[52], engine::Color32(0, 0, 255, 255));
+  EXPECT_EQ(second.colors32()[56], engine::Color32(255, 255, 255, 255));
+  EXPECT_EQ(first.colors32().back(), engine::Color32(255, 255, 255, 255));
+
   engine::GameObject* cells = Child(grid, "GridCell: 1-0");
   ASSERT_TRUE(cells);
   EXPECT_EQ(cells->tag(), "EditorOnly");

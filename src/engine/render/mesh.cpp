@@ -94,16 +94,19 @@ bool Mesh::IndicesFit(std::span<const int> indices, MeshTopology topology, int& 
         this);
     return false;
   }
+  // One pass for the lowest and highest index, then a look for the culprit only when one is out of range.
   const int count = static_cast<int>(vertices_.size());
-  maxIndex = -1;
+  int lowest = 0;
+  int highest = -1;
   for (int index : indices) {
-    if (index < 0 || index >= count) {
-      Debug::LogError(what + " names vertex " + std::to_string(index) + " of " + std::to_string(count), this);
-      return false;
-    }
-    maxIndex = std::max(maxIndex, index);
+    lowest = index < lowest ? index : lowest;
+    highest = index > highest ? index : highest;
   }
-  return true;
+  maxIndex = highest;
+  if (lowest >= 0 && highest < count) return true;
+  const auto bad = std::find_if(indices.begin(), indices.end(), [count](int index) { return index < 0 || index >= count; });
+  Debug::LogError(what + " names vertex " + std::to_string(*bad) + " of " + std::to_string(count), this);
+  return false;
 }
 
 void Mesh::set_triangles(std::vector<int> triangles) {
@@ -116,6 +119,8 @@ void Mesh::set_triangles(std::vector<int> triangles) {
 }
 
 void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology) {
+  // A mesh rewritten every frame mostly hands back the indices it has.
+  if (topology == topology_ && std::equal(indices.begin(), indices.end(), indices_.begin(), indices_.end())) return;
   int maxIndex = -1;
   if (!IndicesFit(indices, topology, maxIndex)) return;
   indices_.assign(indices.begin(), indices.end());
@@ -127,13 +132,17 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology) {
 void Mesh::RecalculateBounds() {
   bounds_ = Bounds();
   if (!vertices_.empty()) {
-    Vector3 min = vertices_.front();
-    Vector3 max = min;
-    for (const Vector3& vertex : vertices_) {
-      min = Vector3::Min(min, vertex);
-      max = Vector3::Max(max, vertex);
+    float minX = vertices_.front().x, minY = vertices_.front().y, minZ = vertices_.front().z;
+    float maxX = minX, maxY = minY, maxZ = minZ;
+    for (const Vector3& v : vertices_) {
+      minX = v.x < minX ? v.x : minX;
+      minY = v.y < minY ? v.y : minY;
+      minZ = v.z < minZ ? v.z : minZ;
+      maxX = v.x > maxX ? v.x : maxX;
+      maxY = v.y > maxY ? v.y : maxY;
+      maxZ = v.z > maxZ ? v.z : maxZ;
     }
-    bounds_.SetMinMax(min, max);
+    bounds_.SetMinMax({minX, minY, minZ}, {maxX, maxY, maxZ});
   }
   ++version_;
 }
