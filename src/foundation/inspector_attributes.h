@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/type_registry.h"
+
 namespace Halcyra {
 
 // Markers on stored fields that only an editor reads, to show them in a friendlier form.
@@ -22,7 +24,7 @@ struct EnumLabelAttribute {
 struct LayerAttribute {};
 
 // A 32-bit integer field that holds a layer mask.
-struct LayerMaskAttribute {};
+struct LayerMaskAttribute : engine::PropertyAttribute {};
 
 // A text field that holds a tag name.
 struct TagAttribute {};

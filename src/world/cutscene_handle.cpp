@@ -1,5 +1,10 @@
 #include "world/cutscene_handle.h"
 
+#include <exception>
+
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
+
 namespace Vesk {
 
 namespace {
@@ -32,5 +37,71 @@ const engine::RecordInfo& CutsceneHandle::ActorTrackFill::StaticRecord() {
 }
 
 ENGINE_DEFINE_TYPE(CutsceneHandle, "Vesk.CutsceneHandle", &DescribeCutsceneHandle)
+
+void CutsceneHandle::WaitForFuncActor::set_Actor(engine::Transform* actor) {
+  if (!actor) return;
+  actor_ = actor;
+  actorGiven_ = true;
+}
+
+void CutsceneHandle::Play() {
+  if (cutscene) cutscene->Play();
+}
+void CutsceneHandle::Stop() {
+  if (cutscene) cutscene->Stop();
+}
+void CutsceneHandle::Pause() {
+  if (cutscene) cutscene->Pause();
+}
+void CutsceneHandle::Skip() {
+  if (cutscene) cutscene->Skip();
+}
+
+cutscene::Cutscene::Event* CutsceneHandle::OnFinished() {
+  return cutscene ? &cutscene->CutsceneFinished : nullptr;
+}
+cutscene::Cutscene::Event* CutsceneHandle::OnPaused() {
+  return cutscene ? &cutscene->CutscenePaused : nullptr;
+}
+cutscene::Cutscene::Event* CutsceneHandle::OnCustomEvent() {
+  return cutscene ? &cutscene->CutsceneCustom : nullptr;
+}
+
+void CutsceneHandle::RefreshAllActors(CallBack callBack, Fill fill) {
+  if (check_) StopCoroutine(check_);
+  check_ = StartCoroutine(CheckActors(std::move(callBack), std::move(fill)));
+}
+
+CutsceneHandle::WaitPtr CutsceneHandle::StartFilling(const ActorData& data, const Fill& fill) {
+  auto wait = std::make_shared<WaitForFuncActor>();
+  if (data.getType == ActorData::Type::FindGameObject) {
+    if (engine::GameObject* found = engine::GameObject::Find(data.actorKey)) {
+      wait->set_Actor(found->transform());
+    } else {
+      wait->set_Error("Get actor by FindGameObject type error!actorKey=" + data.actorKey);
+    }
+  } else if (data.getType == ActorData::Type::FromAction && fill) {
+    try {
+      fill(data.actorKey, wait);
+    } catch (...) {
+      engine::Debug::LogException(std::current_exception(), this);
+    }
+  }
+  return wait;
+}
+
+engine::Coroutine CutsceneHandle::CheckActors(CallBack callBack, Fill fill) {
+  // The fills of this check, held so that a change of the array meanwhile cannot move them.
+  std::vector<std::pair<engine::Ref<cutscene::ActorTrackGroup>, WaitPtr>> fills;
+  for (ActorTrackFill& entry : actorGetter) {
+    entry.wait = StartFilling(entry.data, fill);
+    fills.emplace_back(entry.actorGroup, entry.wait);
+  }
+  for (const auto& [group, wait] : fills) {
+    while (!wait->IsDone()) co_yield nullptr;
+    if (group) group->set_Actor(wait->Actor());
+  }
+  if (callBack) callBack(*this);
+}
 
 }  // namespace Vesk

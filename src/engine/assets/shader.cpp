@@ -78,6 +78,17 @@ std::shared_ptr<Shader> Shader::AddBuiltIn(std::string shaderName, std::vector<P
   return shader;
 }
 
+namespace {
+
+// The engine's own shaders: the editing tools' scene grid draws with these.
+const bool kBuiltInsAdded = [] {
+  Shader::AddBuiltIn("Halcyra/Editor/GridCell");
+  Shader::AddBuiltIn("Halcyra/Editor/GridOutline");
+  return true;
+}();
+
+}  // namespace
+
 bool Shader::isSupported() const {
   const nlohmann::json unsupported = base::HostConfig::Current().Get("render.unsupportedShaders");
   if (!unsupported.is_array()) return true;

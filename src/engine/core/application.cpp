@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<bool> quit_requested{false};
 bool playing = true;
+int target_frame_rate = -1;
 
 std::mutex opened_lock;
 std::vector<std::string>& Opened() {
@@ -44,6 +45,10 @@ std::filesystem::path UserDataFolder() {
 bool Application::isPlaying() { return playing; }
 
 void Application::set_isPlaying(bool isPlaying) { playing = isPlaying; }
+
+int Application::targetFrameRate() { return target_frame_rate; }
+
+void Application::set_targetFrameRate(int rate) { target_frame_rate = rate; }
 
 std::string Application::dataPath() { return ConfiguredFolder("application.dataPath", std::filesystem::current_path()); }
 

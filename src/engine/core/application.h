@@ -46,6 +46,11 @@ class Application {
   // The URLs opened so far, oldest first.
   static std::vector<std::string> openedURLs();
 
+  // The frame rate the game asks for; kept only, the host's frame pace does not follow it. -1 (the
+  // platform's default) until set.
+  static int targetFrameRate();
+  static void set_targetFrameRate(int rate);
+
   // Asks the host to stop: the current frame finishes, then the loop ends.
   static void Quit();
   static bool isQuitRequested();

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector3.h"
+
 namespace engine {
 
 class Object;
@@ -103,6 +106,16 @@ class Debug {
   // Logs "<exception type>: <what>" at exception level.
   static void LogException(const std::exception& error, const Object* context = nullptr);
   static void LogException(std::exception_ptr error, const Object* context = nullptr);
+
+  // A line of the scene view in world space. Nothing draws it: the lines of the current frame are
+  // kept for tests and tools to read, and forgotten when the next frame begins. Main thread.
+  struct Line {
+    Vector3 start;
+    Vector3 end;
+    Color color;
+  };
+  static void DrawLine(Vector3 start, Vector3 end, Color color = Color(1, 1, 1, 1));
+  static std::vector<Line> lines();
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ float Time::unscaledDeltaTime() { return static_cast<float>(state().unscaledDelt
 float Time::time() { return static_cast<float>(state().time); }
 float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(state().Realtime()); }
+float Time::timeSinceLevelLoad() { return static_cast<float>(state().time - state().levelLoadTime); }
 float Time::timeScale() { return static_cast<float>(state().timeScale); }
 float Time::fixedDeltaTime() { return static_cast<float>(state().fixedDeltaTime); }
 int Time::frameCount() { return state().frameCount; }

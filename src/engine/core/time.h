@@ -14,6 +14,8 @@ class Time {
   static float time();
   static float unscaledTime();
   static float realtimeSinceStartup();
+  // Game time since the last single-mode scene load was applied (since the start before the first).
+  static float timeSinceLevelLoad();
   static float timeScale();
   // 0 stops game time and fixed steps; a negative scale is refused with a console error.
   static void set_timeScale(float scale);
@@ -29,6 +31,7 @@ class Time {
  private:
   friend class Engine;
   friend class CoroutineRunner;
+  friend class SceneManager;
   struct State;
   static State& state();
 };

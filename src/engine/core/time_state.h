@@ -13,6 +13,7 @@ struct Time::State {
   double unscaledDeltaTime = 0;
   double time = 0;
   double unscaledTime = 0;
+  double levelLoadTime = 0;
   double timeScale = 1;
   double fixedDeltaTime = 0.02f;
   double fixedAccumulator = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time_state.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
@@ -151,7 +152,10 @@ void SceneManager::ApplyLoad(const Request& request) {
     for (Scene* scene : engine.scenes()) engine.UnloadScene(*scene);
   }
   Scene& scene = engine.CreateScene(request.name);
-  if (request.mode == LoadSceneMode::Single) engine.SetActiveScene(scene);
+  if (request.mode == LoadSceneMode::Single) {
+    engine.SetActiveScene(scene);
+    Time::state().levelLoadTime = Time::state().time;
+  }
   if (navMesh) scene.KeepWhileLoaded(NavMesh::AddNavMeshData(std::move(navMesh)));
   ObjectTreeReader reader(request.source, assets_);
   std::vector<GameObject*> roots = reader.ReadCheckedScene(*request.document);

@@ -32,6 +32,38 @@ TEST_F(MeshTest, BoundsFollowTheVerticesAndBadTrianglesAreRefused) {
   EXPECT_TRUE(capture->Contains("Mesh.triangles names vertex 3 of 3"));
 }
 
+TEST_F(MeshTest, PerVertexArraysMatchTheVerticesAndIndicesMayBeLines) {
+  Mesh mesh("Quad");
+  const std::vector<Vector3> corners = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+  mesh.SetVertices(corners);
+  EXPECT_EQ(mesh.bounds().size(), Vector3::zero) << "the Set forms leave the bounds to RecalculateBounds";
+  mesh.RecalculateBounds();
+  engine_testing::ExpectNear(mesh.bounds().max(), {1, 0, 1});
+  const std::vector<Vector2> uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  mesh.SetUVs(1, uv);
+  mesh.SetColors(std::vector<Color32>(4, Color32(1, 2, 3, 4)));
+  mesh.SetNormals(std::vector<Vector3>(3, Vector3::up));
+  mesh.SetUVs(2, uv);
+  EXPECT_EQ(mesh.uv2(), uv);
+  EXPECT_TRUE(mesh.uv().empty());
+  EXPECT_EQ(mesh.colors32().size(), 4u);
+  EXPECT_TRUE(mesh.normals().empty());
+  EXPECT_TRUE(capture->Contains("Mesh.normals needs one value a vertex: 3 for 4 vertices"));
+  EXPECT_TRUE(capture->Contains("Mesh.SetUVs has channels 0 and 1, not 2"));
+
+  const std::vector<int> outline = {0, 1, 1, 2, 2, 3, 3, 0};
+  mesh.SetIndices(outline, MeshTopology::Lines);
+  EXPECT_EQ(mesh.topology(), MeshTopology::Lines);
+  EXPECT_EQ(mesh.indices(), outline);
+  EXPECT_TRUE(mesh.triangles().empty()) << "a line mesh has no triangles to hit";
+  mesh.SetIndices(std::vector<int>{0, 1, 2}, MeshTopology::Lines);
+  EXPECT_TRUE(capture->Contains("Mesh.lines needs two indices a line, not 3"));
+  mesh.SetVertices(std::vector<Vector3>(2));
+  EXPECT_EQ(mesh.vertices().size(), 4u) << "the lines name vertex 3";
+  mesh.SetTriangles(std::vector<int>{0, 1, 2});
+  EXPECT_EQ(mesh.topology(), MeshTopology::Triangles);
+}
+
 TEST_F(MeshTest, AssetPayloadIsATriangleList) {
   auto decode = [](const std::string& json, std::string& error) {
     auto bytes = std::make_shared<const std::string>(json);
