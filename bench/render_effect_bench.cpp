@@ -16,6 +16,7 @@
 #include "assets/resident_object_manager.h"
 #include "assets/wait_load_asset.h"
 #include "base/host_config.h"
+#include "bench_effect_content.h"
 #include "bench_idle_frame.h"
 #include "bench_timing.h"
 #include "client/resource_manager.h"
@@ -83,7 +84,7 @@ constexpr int kRounds = 2000;
 class LoadedPool {
  public:
   LoadedPool() {
-    BuildContent();
+    bench_content::BuildEffectContent(HALCYRA_BENCH_WORK_DIR, HALCYRA_BUNDLE_TOOL);
     engine::Engine::Instance().Reset();
     Halcyra::Scheduler::CreateSchedulerObject();
     BrumelFramework::LuaObjectPool::Clear();
@@ -133,26 +134,6 @@ class LoadedPool {
   size_t Instances() const { return pool_->LookUpCount(); }
 
  private:
-  static void BuildContent() {
-    const std::filesystem::path dir = HALCYRA_BENCH_WORK_DIR;
-    std::filesystem::remove_all(dir);
-    const std::filesystem::path source = dir / "src";
-    std::filesystem::create_directories(source / "bundles/Effect/1001.prefab");
-    std::filesystem::create_directories(source / "scenes");
-    std::ofstream(source / "bundles/Effect/1001.prefab/1001.prefab")
-        << R"({"format": "halcyra-template", "version": 1, "object": {"name": "Fx1001",
-              "components": [{"type": "Halcyra.EffectControl"}, {"type": "engine.ParticleSystem"}],
-              "children": [{"name": "Glow", "components": [{"type": "engine.ParticleSystem"}]}]}})";
-    std::ofstream(source / "scenes/Boot.scene")
-        << R"({"format": "halcyra-scene", "version": 1, "objects": []})";
-    const std::filesystem::path out = dir / "out";
-    const std::string command = std::string(HALCYRA_BUNDLE_TOOL) + " build '" + source.string() + "' '" +
-                                out.string() + "' >/dev/null";
-    if (std::system(command.c_str()) != 0) std::abort();
-    base::HostConfig::Current().Set("application.streamingAssetsPath", (out / "StreamingAssets").string());
-    base::HostConfig::Current().Set("application.persistentDataPath", (dir / "data").string());
-  }
-
   Vesk::GameObjectPool* pool_ = nullptr;
   Vesk::LuaManager* lua_ = nullptr;
 };
