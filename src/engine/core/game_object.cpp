@@ -67,9 +67,20 @@ Scene* GameObject::scene() const { return scene_ && scene_->isLoaded() ? scene_ 
 
 void GameObject::SetActive(bool active) {
   ENGINE_ASSERT_MAIN_THREAD("GameObject::SetActive");
+  activationHeld_ = false;
   if (active == activeSelf_ || destroyed()) return;
   activeSelf_ = active;
   RefreshActivation();
+}
+
+void GameObject::HoldActivation() {
+  if (!activeSelf_) return;
+  SetActive(false);
+  activationHeld_ = true;
+}
+
+void GameObject::ReleaseActivation() {
+  if (activationHeld_) SetActive(true);
 }
 
 void GameObject::set_layer(int layer) {

@@ -46,6 +46,12 @@ class GameObject : public Object {
   // Active itself, with every ancestor active, inside a scene.
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // For scene loads: keeps an active object switched off, while lookups still see it as active, until
+  // ReleaseActivation switches it on. A SetActive call meanwhile (an earlier root's Awake switching it
+  // off, say) ends the hold and has the last word.
+  void HoldActivation();
+  void ReleaseActivation();
+  bool activationHeld() const { return activationHeld_; }
   // True from the start of its destruction, while its components and children are taken down.
   bool destroying() const { return destroying_ && !destroyed(); }
 
@@ -124,6 +130,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  bool activationHeld_ = false;
   bool destroying_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/scene/placing_roots.h"
 
 namespace engine {
 namespace {
@@ -21,7 +20,7 @@ std::vector<Scene*> SearchedScenes() {
 bool ActiveForLookup(const GameObject& object) {
   for (const Transform* node = object.transform(); node; node = node->parent()) {
     const GameObject* owner = node->gameObject();
-    if (!owner->activeSelf() && !(node->parent() == nullptr && PlacingRoots::Contains(owner))) return false;
+    if (!owner->activeSelf() && !(node->parent() == nullptr && owner->activationHeld())) return false;
   }
   return true;
 }
@@ -29,7 +28,7 @@ bool ActiveForLookup(const GameObject& object) {
 // The first active object of the tree that matches, depth first.
 template <class Matches>
 GameObject* FindInTree(GameObject& object, const Matches& matches) {
-  if (!object.activeSelf() && !PlacingRoots::Contains(&object)) return nullptr;
+  if (!object.activeSelf() && !object.activationHeld()) return nullptr;
   if (matches(object)) return &object;
   Transform* transform = object.transform();
   for (int i = 0; i < transform->childCount(); ++i) {
@@ -69,7 +68,7 @@ GameObject* FindByPath(std::string_view path) {
 }
 
 void CollectInTree(const GameObject& object, const TypeInfo& type, std::vector<Component*>& found) {
-  if (!object.activeSelf() && !PlacingRoots::Contains(&object)) return;
+  if (!object.activeSelf() && !object.activationHeld()) return;
   for (const auto& component : object.components()) {
     if (component->GetType().IsA(type)) found.push_back(component.get());
   }

@@ -13,7 +13,6 @@
 #include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_json.h"
-#include "engine/scene/placing_roots.h"
 #include "engine/scene/scene_nav_mesh.h"
 
 namespace engine {
@@ -159,17 +158,16 @@ void SceneManager::ApplyLoad(const Request& request) {
   if (navMesh) scene.KeepWhileLoaded(NavMesh::AddNavMeshData(std::move(navMesh)));
   ObjectTreeReader reader(request.source, assets_);
   std::vector<GameObject*> roots = reader.ReadCheckedScene(*request.document);
-  // Every object is in the scene before the first one wakes.
-  std::vector<GameObject*> waking;
+  // Every object is in the scene before the first one wakes; a root that an earlier one switches off
+  // as it wakes stays off.
+  std::vector<Ref<GameObject>> to_wake;
   for (GameObject* root : roots) {
-    if (root->activeSelf()) waking.push_back(root);
-    root->SetActive(false);
+    if (root->activeSelf()) to_wake.emplace_back(root);
+    root->HoldActivation();
     scene.AddRootGameObject(root);
   }
-  std::vector<Ref<GameObject>> to_wake(waking.begin(), waking.end());
-  PlacingRoots placing(std::move(waking));
   for (const Ref<GameObject>& root : to_wake) {
-    if (root) root->SetActive(true);
+    if (root) root->ReleaseActivation();
   }
   if (!first_scene_loaded_) RunFirstSceneHooks();
 }

@@ -18,13 +18,16 @@ using engine::LoadSceneMode;
 using engine::SceneManager;
 using scene_testing::Probe;
 
-// Looks up another root's child while waking.
+// Looks up another root's child while waking, and switches off the root named "Switched" when there is one.
 class Finder : public engine::Behaviour {
   ENGINE_OBJECT(Finder, engine::Behaviour)
   engine::Ref<GameObject> found;
 
  protected:
-  void Awake() override { found = FindGameObject("Later/Child"); }
+  void Awake() override {
+    found = FindGameObject("Later/Child");
+    if (GameObject* switched = FindGameObject("Switched")) switched->SetActive(false);
+  }
 };
 
 }  // namespace
@@ -93,6 +96,18 @@ TEST_F(SceneManagerTest, EveryObjectOfTheSceneIsPlacedBeforeTheFirstWakes) {
   EXPECT_EQ(finder->found.get(), FindGameObject("Later/Child"));
   EXPECT_EQ(GameObject::Find("Later/Child"), finder->found.get());
   EXPECT_NE(finder->found.get(), nullptr);
+}
+
+TEST_F(SceneManagerTest, ARootSwitchedOffByAnEarlierOneAsItWakesStaysOff) {
+  WriteScene("Boot", R"({"name": "First", "components": [{"type": "Testing.Finder"}]},)" +
+                         ProbeObject("Switched") + "," + ProbeObject("Other"));
+  manager().LoadFirstScene();
+  Step();
+  const std::vector<GameObject*> roots = engine::Engine::Instance().activeScene().GetRootGameObjects();
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_FALSE(roots[1]->activeSelf()) << roots[1]->name();
+  EXPECT_EQ(FindGameObject("Switched"), nullptr);
+  EXPECT_EQ(Probe::calls(), (std::vector<std::string>{"Awake Other"}));
 }
 
 TEST_F(SceneManagerTest, SingleLoadsReplaceEveryLoadedSceneButKeepObjectsMarkedToSurvive) {
