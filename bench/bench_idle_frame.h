@@ -7,6 +7,7 @@
 #include "bench_timing.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 
 // The baseline of the frame benchmarks: behaviours whose update does nothing, and the time of a frame.
 // Include it in one source file of a benchmark program.
@@ -30,6 +31,27 @@ inline double BestFrameSeconds(double frame) {
                           }) / kFrames);
   }
   return best;
+}
+
+// Seconds per frame of `count` idle behaviours on a freshly reset engine, which is reset again after.
+inline double IdleBaselineSeconds(int count, double frame) {
+  engine::Engine& engine = engine::Engine::Instance();
+  engine.Reset();
+  for (int i = 0; i < count; ++i) engine::GameObject::Create("idle")->AddComponent<IdleBehaviour>();
+  engine.Step(frame);
+  const double seconds = BestFrameSeconds(frame);
+  engine.Reset();
+  return seconds;
+}
+
+// Seconds per frame of the engine as it stands: a first frame starts what was made, then each
+// benchmark iteration times one frame.
+inline double TimedFrameSeconds(benchmark::State& state, double frame) {
+  engine::Engine& engine = engine::Engine::Instance();
+  engine.Step(frame);
+  double frames = 0;
+  for (auto _ : state) frames += bench_timing::SecondsOf([&] { engine.Step(frame); });
+  return frames / static_cast<double>(state.iterations());
 }
 
 }  // namespace bench_idle_frame

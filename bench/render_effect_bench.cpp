@@ -55,25 +55,16 @@ Halcyra::EffectControl* MakeEffect() {
 }
 
 void BM_EffectControlFrame(benchmark::State& state) {
-  auto& engine = engine::Engine::Instance();
-  engine.Reset();
-  for (int i = 0; i < kEffects; ++i)
-    engine::GameObject::Create("idle")->AddComponent<bench_idle_frame::IdleBehaviour>();
-  engine.Step(kFrame);
-  const double baseline = bench_idle_frame::BestFrameSeconds(kFrame);
-  engine.Reset();
+  const double baseline = bench_idle_frame::IdleBaselineSeconds(kEffects, kFrame);
 
   for (int i = 0; i < kEffects; ++i) {
     Halcyra::EffectControl* control = MakeEffect();
     if (i % (kEffects / kPlaying) == 0) control->Play();
   }
-  engine.Step(kFrame);
-  double frames = 0;
-  for (auto _ : state) frames += bench_timing::SecondsOf([&] { engine.Step(kFrame); });
-  const double perFrame = frames / static_cast<double>(state.iterations());
+  const double perFrame = bench_idle_frame::TimedFrameSeconds(state, kFrame);
   state.counters["ratio"] = perFrame / baseline;
   state.counters["ns_per_control"] = perFrame * 1e9 / kEffects;
-  engine.Reset();
+  engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_EffectControlFrame);
 

@@ -66,22 +66,13 @@ void MakeActor() {
 }
 
 void BM_ActorPassOverIdleBehaviours(benchmark::State& state) {
-  auto& engine = engine::Engine::Instance();
-  engine.Reset();
-  for (int i = 0; i < kActors; ++i)
-    engine::GameObject::Create("idle")->AddComponent<bench_idle_frame::IdleBehaviour>();
-  engine.Step(kFrame);
-  const double baseline = bench_idle_frame::BestFrameSeconds(kFrame);
-  engine.Reset();
+  const double baseline = bench_idle_frame::IdleBaselineSeconds(kActors, kFrame);
 
   for (int i = 0; i < kActors; ++i) MakeActor();
-  engine.Step(kFrame);
-  double frames = 0;
-  for (auto _ : state) frames += bench_timing::SecondsOf([&] { engine.Step(kFrame); });
-  const double perFrame = frames / static_cast<double>(state.iterations());
+  const double perFrame = bench_idle_frame::TimedFrameSeconds(state, kFrame);
   state.counters["ratio"] = perFrame / baseline;
   state.counters["ns_per_actor"] = perFrame * 1e9 / kActors;
-  engine.Reset();
+  engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_ActorPassOverIdleBehaviours);
 

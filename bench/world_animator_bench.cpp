@@ -6,7 +6,6 @@
 #include <lua.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "bench_idle_frame.h"
@@ -39,13 +38,7 @@ std::shared_ptr<engine::AnimatorController> Walk() {
 }
 
 void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
-  auto& engine = engine::Engine::Instance();
-  engine.Reset();
-  for (int i = 0; i < kAnimators; ++i)
-    engine::GameObject::Create("idle")->AddComponent<bench_idle_frame::IdleBehaviour>();
-  engine.Step(kFrame);
-  const double baseline = bench_idle_frame::BestFrameSeconds(kFrame);
-  engine.Reset();
+  const double baseline = bench_idle_frame::IdleBaselineSeconds(kAnimators, kFrame);
 
   auto walk = Walk();
   long heard = 0;
@@ -58,15 +51,11 @@ void BM_AnimatorPassOverIdleBehaviours(benchmark::State& state) {
     animator->set_speed(1.0f + static_cast<float>(i % 7) * 0.01f);
     Halcyra::AnimatorExtensions::ListenEvent(animator, "step", listener);
   }
-  engine.Step(kFrame);
-  auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) engine.Step(kFrame);
-  const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
-                          double(state.iterations());
+  const double perFrame = bench_idle_frame::TimedFrameSeconds(state, kFrame);
   state.counters["ratio"] = perFrame / baseline;
   state.counters["ns_per_animator"] = perFrame * 1e9 / kAnimators;
   state.counters["events_per_frame"] = double(heard) / double(state.iterations() + 1);
-  engine.Reset();
+  engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_AnimatorPassOverIdleBehaviours);
 
