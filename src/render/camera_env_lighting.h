@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/cubemap.h"
 #include "engine/core/behaviour.h"
@@ -48,18 +49,9 @@ class CameraEnvLighting : public engine::Behaviour, public engine::CameraRenderH
   bool fog = false;
 
  private:
-  // The global values while the camera renders, in the order of the settings.
-  engine::AmbientMode savedAmbientMode = engine::AmbientMode::Skybox;
-  float savedAmbientIntensity = 1.0f;
-  engine::Color savedAmbientLight;
-  engine::Color savedAmbientSkyColor;
-  engine::Color savedAmbientEquatorColor;
-  engine::Color savedAmbientGroundColor;
-  std::shared_ptr<engine::Cubemap> savedCustomReflection;
-  bool savedFog = false;
-  // Set between the two steps, so a render that began before the component was enabled writes
-  // nothing back.
-  bool applied = false;
+  // The global settings while the camera renders; none outside the two steps, so a render that
+  // began before the component was enabled writes nothing back.
+  std::optional<engine::RenderSettings::State> saved;
 };
 
 }  // namespace Halcyra

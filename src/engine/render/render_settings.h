@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/assets/cubemap.h"
 #include "engine/core/math/color.h"
@@ -47,6 +48,7 @@ class RenderSettings {
 
   // All settings at once: what the frame log keeps with every draw.
   static const State& current() { return state(); }
+  static void set_current(State settings) { state() = std::move(settings); }
   // Back to the defaults, for tests.
   static void Reset() { state() = State{}; }
 
